@@ -1,0 +1,43 @@
+// Small questions about windows, the keyboard and the screen.
+#pragma once
+
+#include "framework/Geometry.h"
+
+namespace vexo {
+
+// The masks in mouse and key events.
+enum ButtonMask { bmLeft = 1, bmRight = 2, bmMiddle = 4 };
+enum ShiftMask { shShift = 1, shCtrl = 2, shAlt = 4 };
+
+namespace modAPI {
+
+inline DWORD GetWindowStyle(HWND window) { return GetWindowLongW(window, GWL_STYLE); }
+inline void SetWindowStyle(HWND window, DWORD style) { SetWindowLongW(window, GWL_STYLE, style); }
+std::wstring GetClassNameOf(HWND window);
+std::wstring GetWindowTextUni(HWND window);
+void SetWindowTextUni(HWND window, const std::wstring& text);
+
+// True when `window` is `ancestor`, or has it among its parents and owners.
+bool IsWithin(HWND window, HWND ancestor);
+Point ToScreen(HWND window, Point client);
+Point CursorPos();
+Point GetCursorClientPos(HWND window);
+
+inline Point PointOf(LPARAM packed) {
+  return {static_cast<short>(LOWORD(packed)), static_cast<short>(HIWORD(packed))};
+}
+inline LPARAM Packed(Point point) { return MAKELPARAM(point.x, point.y); }
+
+inline bool IsKeyDown(int key) { return GetKeyState(key) < 0; }
+short HeldButtons();
+short HeldShiftKeys();
+
+int ScreenColorDepth();
+float TwipsPerPixelX();
+float TwipsPerPixelY();
+
+// Dispatches the messages that are waiting for the thread.
+void DoEvents();
+
+}  // namespace modAPI
+}  // namespace vexo
