@@ -27,6 +27,12 @@ struct FrameCaption {
   TextFlags Flags = tfNone;
 };
 
+// The part of a device context where drawing can show. What is drawn piece by piece is cut to it.
+Rect ClipBox(HDC dc);
+
+// Joins each point, counted from `origin`, to the next, and leaves out the last.
+void DrawPolyline(HDC dc, Point origin, std::initializer_list<Point> points, OleColor color);
+
 namespace modAPI {
 
 // A solid line leaves out its end point; a dotted one includes it.

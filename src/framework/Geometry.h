@@ -72,6 +72,11 @@ struct Rect {
   constexpr Rect Rightmost(int width) const { return WithLeft(right - width); }
   constexpr Rect Bottommost(int height) const { return WithTop(bottom - height); }
 
+  // A rectangle of the given size around the middle; half a pixel goes up and to the left.
+  constexpr Rect Centered(int width, int height) const {
+    return At({(left + right - width) >> 1, (top + bottom - height) >> 1}, width, height);
+  }
+
   // All zero when the two do not meet.
   constexpr Rect Intersect(const Rect& other) const {
     const Rect common{std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),

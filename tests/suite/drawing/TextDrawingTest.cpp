@@ -1,0 +1,130 @@
+#include "drawing/TextDrawing.h"
+
+#include <gtest/gtest.h>
+
+#include "drawing/Fonts.h"
+#include "tests/suite/Canvas.h"
+
+namespace vexo {
+namespace {
+
+using namespace modAPI;
+
+constexpr OleColor kRed = RGB(255, 0, 0);
+
+class TextDrawing : public testing::Test {
+ protected:
+  int Width(std::wstring_view text) { return MeasureText(mCanvas, text, tfNone).Width(); }
+
+  // Whether the text was shown whole, and what it looked like.
+  std::pair<bool, std::vector<std::string>> Drawn(std::wstring_view text, int width, TextFlags flags) {
+    mCanvas.Clear();
+    const bool whole = DrawText(mCanvas, text, {0, 0, width, 16}, kRed, flags);
+    return {whole, mCanvas.Sketch({0, 0, 120, 16})};
+  }
+
+  Canvas mCanvas{120, 100};
+};
+
+TEST_F(TextDrawing, ShortensWhatDoesNotFitAndSaysSo) {
+  const std::wstring tooLongToCut(100, L'i');
+  const struct {
+    std::wstring_view text;
+    int width;
+    TextFlags flags;
+    std::wstring_view shown;
+    bool whole;
+  } cases[] = {
+      {L"Button", Width(L"Button"), tfEllipsis, L"Button", true},
+      {L"B&utton", Width(L"Button"), tfEllipsis, L"B&utton", true},
+      {L"Window frame", Width(L"Wind..."), tfEllipsis, L"Wind...", false},
+      {L"Window frame", Width(L"Wind") + 1, tfCutToFit | tfNoPrefix | tfEllipsis, L"Wind", false},
+      {L"Wi&ndow frame", Width(L"Wind") + 1, tfCutToFit, L"Wi&nd", false},
+      {L"Window frame", 40, tfEllipsis | tfNoPrefix, L"Window frame", true},
+      {tooLongToCut, 40, tfCutToFit, tooLongToCut, true},
+      {L"abc", 40, tfPassword, L"***", true},
+  };
+  for (const auto& [text, width, flags, shown, whole] : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(text)));
+    EXPECT_EQ(Drawn(text, width, flags), std::pair(whole, Drawn(shown, width, tfNone).second));
+  }
+}
+
+TEST_F(TextDrawing, DisabledTextIsEmbossedOrGrey) {
+  Drawn(L"Text", 100, tfGrey);
+  const Rect ink = mCanvas.Extent(kRed);
+  ASSERT_FALSE(ink.IsEmpty());
+
+  Drawn(L"Text", 100, tfDisabled);
+  EXPECT_EQ(mCanvas.Extent(kButtonShadow), ink);
+  EXPECT_EQ(mCanvas.Extent(), ink.Grow(1, 1));
+
+  Drawn(L"Text", 100, tfDisabled | tfGrey);
+  EXPECT_EQ(mCanvas.Extent(kGrayText), ink);
+  EXPECT_EQ(mCanvas.Extent(), ink);
+}
+
+TEST_F(TextDrawing, TextBeyondTheCodePageKeepsItsLetters) {
+  EXPECT_NE(Drawn(L"\u0416\u0416", 100, tfNone), Drawn(L"??", 100, tfNone));
+}
+
+TEST_F(TextDrawing, TurnedTextRisesFromWhereItsAlignmentPutsIt) {
+  const int length = Width(L"Upwards");
+  for (const auto& [alignment, top] :
+       {std::pair{tfNone, 90 - length}, {tfRight, 10}, {tfCenter, 50 - length / 2}}) {
+    mCanvas.Clear();
+    DrawText(mCanvas, L"Upwards", {20, 10, 34, 90}, kRed, tfRotate90 | tfEllipsis | alignment);
+    EXPECT_NEAR(mCanvas.Extent().top, top, 4) << alignment;
+    EXPECT_NEAR(mCanvas.Extent().Height(), length, 4) << alignment;
+  }
+}
+
+TEST_F(TextDrawing, MeasuresInTheStyleAskedForAndLeavesTheDeviceContextAlone) {
+  const HGDIOBJ font = GetCurrentObject(mCanvas, OBJ_FONT);
+  SetTextColor(mCanvas, 7);
+  EXPECT_GT(MeasureText(mCanvas, L"Some text", tfBold).Width(), Width(L"Some text"));
+  EXPECT_LT(MeasureText(mCanvas, L"Some text", tfSmall).Width(), Width(L"Some text"));
+  for (const wchar_t* text : {L"i", L"il", L"a", L"W"})
+    EXPECT_EQ(MeasureText(mCanvas, text, tfEvenWidth).Width(), (Width(text) + 1) / 2 * 2);
+  EXPECT_EQ(GetTextWidth(mCanvas, L"a\nlongest\nb", tfNone), Width(L"longest"));
+  EXPECT_EQ(GetTextHeight(mCanvas, L"", {0, 3, 10, 20}, tfNone), 17);
+  Drawn(L"Text", 100, tfBold | tfDisabled);
+  EXPECT_EQ(GetCurrentObject(mCanvas, OBJ_FONT), font);
+  EXPECT_EQ(GetTextColor(mCanvas), 7u);
+}
+
+TEST_F(TextDrawing, ALongTextWrapsAsTheSystemWouldWrapItInOneGo) {
+  std::wstring text;
+  for (int word = 0; word < 3000; ++word)
+    text += std::wstring(1 + word % 9, L'w') + (word % 97 ? L" " : L"\r\n");
+  RECT whole{0, 0, 100, 0};
+  DrawTextW(mCanvas, text.c_str(), -1, &whole, DT_CALCRECT | DT_WORDBREAK);
+  EXPECT_EQ(GetTextHeight(mCanvas, text, {0, 0, 100, 0}, tfNone), whole.bottom);
+  EXPECT_EQ(mCanvas.Extent(), Rect{});
+
+  DrawTextW(mCanvas, text.c_str(), -1, &whole, DT_WORDBREAK);
+  const auto expected = mCanvas.Sketch();
+  mCanvas.Clear();
+  DrawText(mCanvas, text, Rect::From(whole).WithTop(-1), kRed, tfMultiLine);
+  EXPECT_EQ(mCanvas.Sketch(), expected);
+}
+
+TEST(Fonts, AFontObjectGivesItsFaceStyleAndWholePoints) {
+  wchar_t face[] = L"Tahoma";
+  FONTDESC description{sizeof description, face, {}, FW_NORMAL, RUSSIAN_CHARSET, TRUE, FALSE, TRUE};
+  description.cySize.int64 = 85000;
+  ComPtr<IFont> object;
+  ASSERT_HRESULT_SUCCEEDED(OleCreateFontIndirect(&description, IID_IFont, &object));
+
+  LOGFONTW font{};
+  GetObjectW(CreateFontFromObject(object.Get(), true).get(), sizeof font, &font);
+  BSTR name = nullptr;
+  object->get_Name(&name);
+  EXPECT_STREQ(font.lfFaceName, UniqueBstr(name).get());
+  EXPECT_EQ(font.lfHeight, -MulDiv(8, GetDeviceCaps(WindowDC(), LOGPIXELSY), 72));
+  EXPECT_EQ(std::tuple(font.lfWeight, font.lfItalic, font.lfUnderline, font.lfStrikeOut, font.lfCharSet),
+            std::tuple(FW_BOLD, 1, 0, 1, RUSSIAN_CHARSET));
+}
+
+}  // namespace
+}  // namespace vexo
