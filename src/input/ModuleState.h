@@ -1,0 +1,43 @@
+// What all controls of a thread share: settings read once, and the controls that are attached.
+#pragma once
+
+#include "input/Control.h"
+#include "items/ItemTypes.h"
+
+namespace vexo {
+
+struct ModuleState {
+  UINT MsgDoKeyPressed = 0;
+  UINT MsgDoMouseWheel = 0;
+  UINT MsgHideCombo = 0;
+  UINT MsgVexoItem = 0;
+  UINT MsgVexoUI = 0;
+
+  // WHEEL_PAGESCROLL for one screen at a time.
+  UINT WheelScrollLines = 3;
+  bool WysiwygEnabled = true;
+  bool PenMode = false;
+
+  // A container is in the loop of a menu of its own.
+  bool InMenuLoop = false;
+  // The window of the caption tip while it is shown.
+  HWND TipWindowHwnd = nullptr;
+};
+
+namespace modAPI {
+
+void InitModule();
+ModuleState& Module();
+
+// The subclassed windows in the order of their first control, and the controls on one in their order.
+std::vector<HWND> Containers();
+std::vector<ComPtr<Control>> ControlsOn(HWND container);
+
+void NotifyControls(HWND container, PanelKind changed);
+
+// The desktop window's properties tell others what is attached. We only ever write them.
+void SetGlobalProp(const std::wstring& key, uintptr_t value);
+void RemoveGlobalProp(const std::wstring& key);
+
+}  // namespace modAPI
+}  // namespace vexo

@@ -1,0 +1,28 @@
+// The standard tool tips of items. Every paint tells where they are, so that they follow the page.
+#pragma once
+
+#include "framework/Geometry.h"
+#include "input/Control.h"
+
+namespace vexo {
+
+class ToolTips : Pinned {
+ public:
+  explicit ToolTips(Control& control);
+
+  // Tools that were not set between the two are removed. `area` is in the pixels of the control.
+  void BeginToolUpdate();
+  void SetItemTool(int index, const Rect& area);
+  void EndToolUpdate();
+
+  // The pointer has left: takes down a tip that is showing.
+  void ResetTips();
+  // For WM_NOTIFY and WM_NOTIFYFORMAT to the container window. Nothing when it is to be passed on.
+  std::optional<LRESULT> HandleNotification(UINT message, WPARAM wParam, LPARAM lParam);
+  void Destroy();
+
+ private:
+  Control& mControl;
+};
+
+}  // namespace vexo

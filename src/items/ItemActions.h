@@ -1,0 +1,20 @@
+// What an item does when it is worked. The input code decides when; the item's type decides what.
+// The caller holds the item. Each answers whether it used the action.
+#pragma once
+
+#include "items/VexoItem.h"
+
+namespace vexo {
+
+bool DoDefaultAction(VexoItem& item);
+bool DoDoubleClickAction(VexoItem& item);
+bool ActivateByAccessKey(VexoItem& item);
+// `keyText` is a shortcut text in upper case.
+bool HandleDropDownKey(VexoItem& item, std::wstring_view keyText);
+// `shift` holds ShiftMask bits.
+bool HandleValueKey(VexoItem& item, int keyCode, int shift);
+
+// The index of the first sub-item with exactly this caption, or 0.
+int FindSubItemByCaption(const VexoItem& item, std::wstring_view caption);
+
+}  // namespace vexo

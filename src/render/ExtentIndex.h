@@ -1,0 +1,49 @@
+// Sums and searches over the shown top-level items without visiting each of them. The items are taken
+// in blocks, whose totals are worked out when first needed and kept until one of their items changes.
+#pragma once
+
+#include "items/VexoItems.h"
+
+namespace vexo {
+
+// Of a run of items, along the direction in which they flow. Items that are not shown add nothing.
+struct Totals {
+  int64_t Extent = 0;
+  // The same without the springs.
+  int64_t FixedExtent = 0;
+  int Shown = 0;
+  int LeastIndent = INT_MAX;
+  // A caption's width is due to change at the next paint.
+  bool AwaitsMeasuring = false;
+
+  friend Totals operator+(const Totals& a, const Totals& b);
+};
+
+class ExtentIndex : Pinned {
+ public:
+  explicit ExtentIndex(const VexoItems& items) : mItems(items) {}
+
+  // Of the items before `index`, and of all.
+  Totals Before(int index);
+  Totals All() { return Before(mItems.Count() + 1); }
+
+  // The first index from `first` on at which the totals counted from `first` satisfy `reached`, or 0.
+  // Once `reached` holds, it must hold for every longer run.
+  int Find(int first, const std::function<bool(const Totals&)>& reached);
+  int NextShown(int first);
+
+  void ItemReshaped(int index);
+  void ItemsRearranged(int index);
+  void CaptionsMeasured();
+
+ private:
+  static constexpr int kBlockSize = 64;
+
+  Totals OfItem(int index) const;
+  Totals OfBlock(size_t block);
+
+  const VexoItems& mItems;
+  std::vector<std::optional<Totals>> mBlocks;
+};
+
+}  // namespace vexo
