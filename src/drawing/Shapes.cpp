@@ -82,6 +82,7 @@ void FrameRectColor(HDC dc, const Rect& rect, OleColor color) {
   if (rect.IsEmpty()) return;
   const UniquePen pen = SolidPen(color);
   const Selected selected(dc, pen.get());
+  const Selected hollow(dc, GetStockObject(NULL_BRUSH));
   Rectangle(dc, rect.left, rect.top, rect.right, rect.bottom);
 }
 

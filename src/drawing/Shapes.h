@@ -38,7 +38,7 @@ namespace modAPI {
 // A solid line leaves out its end point; a dotted one includes it.
 void DrawLine(HDC dc, Point from, Point to, OleColor color, LineStyle style = lsSolid);
 void FillRectColor(HDC dc, const Rect& rect, OleColor color);
-// The inside takes the brush selected in `dc`.
+// An outline only, whatever brush the container left in `dc`.
 void FrameRectColor(HDC dc, const Rect& rect, OleColor color);
 void DrawDitherRect(HDC dc, const Rect& rect, OleColor color);
 void DrawEdgeRect(HDC dc, const Rect& rect, UINT edge, UINT flags = BF_RECT);

@@ -10,14 +10,12 @@ class Canvas : Pinned {
   // No system colour is like it.
   static constexpr COLORREF kPaper = RGB(1, 200, 3);
 
-  // Starts as the paint pass leaves a device context: no brush, and text without a background.
   Canvas(int width, int height) : mBounds{0, 0, width, height} {
     BITMAPINFO info{};
     info.bmiHeader = {sizeof info.bmiHeader, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     mBitmap.reset(
         CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&mPixels), nullptr, 0));
     SelectObject(*this, mBitmap.get());
-    SelectObject(*this, GetStockObject(NULL_BRUSH));
     SelectObject(*this, mFont.get());
     SetBkMode(*this, TRANSPARENT);
     Clear();
