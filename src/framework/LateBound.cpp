@@ -1,9 +1,25 @@
 #include "framework/LateBound.h"
 
 #include "framework/ComObject.h"
+#include "framework/Error.h"
 #include "framework/Handles.h"
+#include "framework/Text.h"
 
 namespace vexo {
+namespace {
+
+// Takes over the texts of the exception.
+LateBound::Failure FailureOf(HRESULT outcome, EXCEPINFO& exception) {
+  if (outcome == DISP_E_EXCEPTION) {
+    if (exception.pfnDeferredFillIn) exception.pfnDeferredFillIn(&exception);
+    outcome = exception.scode ? exception.scode : ResultOfError(exception.wCode);
+  }
+  const auto take = [](BSTR text) { return std::wstring(TextOf(UniqueBstr(text).get())); };
+  return {outcome, take(exception.bstrSource), take(exception.bstrDescription), take(exception.bstrHelpFile),
+          static_cast<int>(exception.dwHelpContext)};
+}
+
+}  // namespace
 
 LateBound::LateBound(IUnknown* object) : mObject(Query<IDispatch>(object)) {}
 
@@ -55,24 +71,27 @@ std::optional<Variant> LateBound::Call(Member member, Arguments arguments) const
   return Invoke(member, DISPATCH_METHOD, std::move(arguments));
 }
 
-std::optional<Variant> LateBound::Invoke(Member member, WORD kind, Arguments arguments) const {
+std::optional<Variant> LateBound::Invoke(Member member, WORD kind, Arguments arguments,
+                                         Failure* failure) const {
   const ComPtr<IDispatch> object = mObject;  // the call may end whatever holds this
-  if (!object) return std::nullopt;
-  auto* name = const_cast<wchar_t*>(member.Name);
-  if (name && FAILED(object->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_USER_DEFAULT, &member.Id))) {
-    return std::nullopt;
+  HRESULT outcome = object ? S_OK : ResultOfError(errNoObject);
+  if (auto* name = const_cast<wchar_t*>(member.Name); name && object) {
+    outcome = object->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_USER_DEFAULT, &member.Id);
   }
-  const bool assigns = kind & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF);
-  std::ranges::reverse(arguments);
-  DISPID assigned = DISPID_PROPERTYPUT;
-  DISPPARAMS parameters{arguments.data(), assigns ? &assigned : nullptr, arguments.size(), assigns};
   Variant result;
-  EXCEPINFO failure{};
-  const HRESULT outcome = object->Invoke(member.Id, IID_NULL, LOCALE_USER_DEFAULT, kind, &parameters,
-                                         assigns ? nullptr : &result, &failure, nullptr);
-  const UniqueBstr source(failure.bstrSource), text(failure.bstrDescription), help(failure.bstrHelpFile);
-  if (FAILED(outcome)) return std::nullopt;
-  return result;
+  EXCEPINFO exception{};
+  if (SUCCEEDED(outcome)) {
+    const bool assigns = kind & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF);
+    std::ranges::reverse(arguments);
+    DISPID assigned = DISPID_PROPERTYPUT;
+    DISPPARAMS parameters{arguments.data(), assigns ? &assigned : nullptr, arguments.size(), assigns};
+    outcome = object->Invoke(member.Id, IID_NULL, LOCALE_USER_DEFAULT, kind, &parameters,
+                             assigns ? nullptr : &result, &exception, nullptr);
+  }
+  Failure reason = FailureOf(outcome, exception);
+  if (SUCCEEDED(outcome)) return result;
+  if (failure) *failure = std::move(reason);
+  return std::nullopt;
 }
 
 }  // namespace vexo

@@ -18,6 +18,15 @@ class LateBound {
   };
   using Arguments = std::vector<Variant>;
 
+  // Why a call failed, in the object's own words where it gave any.
+  struct Failure {
+    HRESULT Result = S_OK;
+    std::wstring Source = {};
+    std::wstring Description = {};
+    std::wstring HelpFile = {};
+    int HelpContext = 0;
+  };
+
   LateBound() = default;
   // Empty when the object is null or has no IDispatch. Every call on an empty one fails.
   explicit LateBound(IUnknown* object);
@@ -36,10 +45,10 @@ class LateBound {
   // Assigns an object by reference and anything else by value.
   bool Put(Member member, Variant value) const;
   std::optional<Variant> Call(Member member, Arguments arguments = {}) const;
+  std::optional<Variant> Invoke(Member member, WORD kind, Arguments arguments,
+                                Failure* failure = nullptr) const;
 
  private:
-  std::optional<Variant> Invoke(Member member, WORD kind, Arguments arguments) const;
-
   ComPtr<IDispatch> mObject;
 };
 
