@@ -5,6 +5,12 @@
 namespace vexo {
 namespace {
 
+wchar_t UpperLetter(wchar_t letter) {
+  if (letter >= L'a' && letter <= L'z') return letter - (L'a' - L'A');
+  if (letter > 127) CharUpperBuffW(&letter, 1);
+  return letter;
+}
+
 // The 32 bits are read as a signed number, so that "&H8000000F" is the colour it names.
 double WholeNumberInBase(std::string_view digits, int base) {
   uint32_t bits = 0;
@@ -16,18 +22,18 @@ double WholeNumberInBase(std::string_view digits, int base) {
 
 std::wstring UpperCase(std::wstring_view text) {
   std::wstring upper(text);
-  for (wchar_t& letter : upper) {
-    if (letter >= L'a' && letter <= L'z') {
-      letter -= L'a' - L'A';
-    } else if (letter > 127) {
-      CharUpperBuffW(&letter, 1);
-    }
-  }
+  std::ranges::transform(upper, upper.begin(), UpperLetter);
   return upper;
 }
 
 bool EqualIgnoringCase(std::wstring_view a, std::wstring_view b) {
-  return a.size() == b.size() && UpperCase(a) == UpperCase(b);
+  return std::ranges::equal(a, b, {}, UpperLetter, UpperLetter);
+}
+
+size_t IgnoringCase::operator()(std::wstring_view text) const {
+  size_t hash = 0;
+  for (const wchar_t letter : text) hash = hash * 131 + UpperLetter(letter);
+  return hash;
 }
 
 double Val(std::wstring_view text) {
