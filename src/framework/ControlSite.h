@@ -9,10 +9,14 @@ namespace vexo {
 
 enum ScaleMode { smPixels = 3, smContainerPosition = 9, smContainerSize = 10 };
 
+class ControlCore;
+
 class ControlSite : Pinned {
  public:
+  explicit ControlSite(ControlCore& core) : mCore(core) {}
+
   // The window that the control lies on: the container's, or the framework's own child window where
-  // the container has no windowless activation. Null when there is none, and once closed.
+  // the container has no windowless activation. Null while the control is not active in place.
   HWND ContainerWindow() const;
   // The window above it that is no child; the one found last when there is none now.
   HWND GetTopLevelWindow();
@@ -32,9 +36,15 @@ class ControlSite : Pinned {
   // Tells the container that the control has something new to save.
   void PropertyChanged(DISPID property = DISPID_UNKNOWN);
   void RequestFocus();
+  // The focus counts as the control's while a child window of its own, such as an editor, has it.
+  // That window calls this on WM_KILLFOCUS; UserControl_LostFocus follows if the focus has left.
+  void ChildLostFocus(HWND next);
   void SetAccessKeys(std::wstring_view keys);
   // 0 is the default pointer, 3 the I-beam, and 1001 and above a cursor resource of the module.
   void SetMousePointer(int pointer);
+  // For WM_SETCURSOR of ContainerWindow(). True when it set the control's pointer: the message is then
+  // answered with TRUE and not passed on.
+  bool KeepMousePointer(WPARAM wParam, LPARAM lParam);
 
   // Unrounded. Container units are pixels where the container does not tell.
   float ConvertScaleX(float value, ScaleMode from, ScaleMode to) const;
@@ -53,6 +63,10 @@ class ControlSite : Pinned {
 
   // Calls every connected sink. The arguments are in the order of the event's parameters.
   void RaiseEvent(DISPID event, std::span<const VARIANT> arguments);
+
+ private:
+  ControlCore& mCore;
+  HWND mCachedTopLevelHwnd = nullptr;
 };
 
 }  // namespace vexo

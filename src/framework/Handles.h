@@ -23,6 +23,7 @@ using UniqueIcon = UniqueHandle<HICON, DestroyIcon>;
 using UniqueMenu = UniqueHandle<HMENU, DestroyMenu>;
 using UniqueWindow = UniqueHandle<HWND, DestroyWindow>;
 using UniqueHook = UniqueHandle<HHOOK, UnhookWindowsHookEx>;
+using UniqueAccelerators = UniqueHandle<HACCEL, DestroyAcceleratorTable>;
 using UniqueImageList = UniqueHandle<HIMAGELIST, ImageList_Destroy>;
 using UniqueKey = UniqueHandle<HKEY, RegCloseKey>;
 using UniqueBstr = UniqueHandle<BSTR, SysFreeString>;

@@ -1,6 +1,5 @@
-// The base of an ActiveX control: it speaks the OLE control interfaces with the container and tells
-// the derived class what happens through the UserControl_ events. The control is held during each
-// of them, and what they throw is dropped.
+// The base of an ActiveX control: it speaks the OLE control interfaces with the container (see ole/)
+// and tells the derived class what happens through the UserControl_ events.
 #pragma once
 
 #include "framework/ComObject.h"
@@ -20,16 +19,14 @@ struct ControlClass {
   bool AlwaysWindowed = false;
 };
 
-class OleControl : public ComObject {
+constexpr DWORD kControlMiscStatus = OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE | OLEMISC_INSIDEOUT |
+                                     OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_ALIGNABLE |
+                                     OLEMISC_SETCLIENTSITEFIRST;
+
+// The control is held during each of these. What they throw is dropped, but for a save, which then fails.
+class ControlEvents {
  public:
-  ControlSite& Site() { return mSite; }
-
- protected:
-  explicit OleControl(ControlClass controlClass);
-
-  // A control starts with the defaults of a new one or with stored state. Made by a script, it gets
-  // the defaults at its first use: the derived class calls EnsureInitialised for that.
-  void EnsureInitialised();
+  // A control starts with the defaults of a new one or with stored state.
   virtual void UserControl_InitProperties() {}
   virtual void UserControl_ReadProperties(std::span<const uint8_t> /*state*/) {}
   virtual std::vector<uint8_t> UserControl_WriteProperties() { return {}; }
@@ -60,7 +57,26 @@ class OleControl : public ComObject {
   virtual void UserControl_KeyPress(short& /*keyAscii*/) {}
   virtual void UserControl_KeyUp(short& /*keyCode*/, short /*shift*/) {}
 
+ protected:
+  ~ControlEvents() = default;
+};
+
+class OleControl : public ComObject, public ControlEvents {
+ public:
+  ControlSite& Site() { return mSite; }
+
+ protected:
+  explicit OleControl(ControlClass controlClass);
+  ~OleControl() override;
+
+  // Made by a script, a control gets the defaults at its first use: the derived class calls this for that.
+  void EnsureInitialised();
+
+  void* FindInterface(REFIID iid) override;
+  void FinalRelease() override;
+
  private:
+  std::unique_ptr<ControlCore> mCore;
   ControlSite mSite;
 };
 

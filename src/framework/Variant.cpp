@@ -43,6 +43,7 @@ Variant::Variant(IDispatch* object) : Variant() {
 
 Variant Variant::From(const VARIANT& value) {
   if ((value.vt & VT_BYREF) && !value.byref) throw Error(errInvalidCall);
+  if (value.vt == (VT_BYREF | VT_VARIANT) && value.pvarVal->vt != value.vt) return From(*value.pvarVal);
   Variant copy;
   const HRESULT result = VariantCopyInd(&copy, const_cast<VARIANT*>(&value));
   if (FAILED(result)) {

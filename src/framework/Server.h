@@ -1,0 +1,33 @@
+// What the entry points of an in-process server do, given the table of its classes.
+#pragma once
+
+#include "framework/Platform.h"
+
+namespace vexo {
+
+struct ServerClass {
+  CLSID Clsid;
+  const wchar_t* Description;
+  // May throw.
+  ComPtr<IUnknown> (*Create)();
+  // Without a version; null for a class that is only ever made by its CLSID.
+  const wchar_t* ProgId = nullptr;
+  bool IsControl = false;
+  // The bitmap resource that shows a control in a toolbox; 0 for none.
+  int ToolboxBitmap = 0;
+};
+
+namespace server {
+
+// For DllMain.
+void OnLoaderCall(DWORD reason, bool processEnds);
+
+HRESULT GetClassObject(std::span<const ServerClass> classes, REFCLSID clsid, REFIID iid, void** result);
+HRESULT CanUnloadNow();
+
+// Both take in the module's type library, when it has one.
+HRESULT Register(std::span<const ServerClass> classes);
+HRESULT Unregister(std::span<const ServerClass> classes);
+
+}  // namespace server
+}  // namespace vexo

@@ -1,0 +1,184 @@
+#include "framework/ole/InPlaceObject.h"
+
+#include "framework/ole/ControlCore.h"
+#include "framework/ole/Units.h"
+
+namespace vexo {
+namespace {
+
+Rect Limited(const RECT& given) {
+  const Point corner(LimitPixels(given.left), LimitPixels(given.top));
+  return {corner.x, corner.y, std::max<int>(corner.x, LimitPixels(given.right)),
+          std::max<int>(corner.y, LimitPixels(given.bottom))};
+}
+
+}  // namespace
+
+InPlaceObject::InPlaceObject(ControlCore& core, ComObject& whole) : Facet(core, whole) {
+  const SIZEL size = HimetricToPixels(core.Object.Extent());
+  mPosition = Rect::At({}, size.cx, size.cy);
+}
+
+void* InPlaceObject::FindInterface(REFIID iid) {
+  const bool isBase = iid == IID_IOleWindow || iid == IID_IOleInPlaceObject;
+  return Facet::FindInterface(isBase ? IID_IOleInPlaceObjectWindowless : iid);
+}
+
+HWND InPlaceObject::SiteWindow() const {
+  if (IsActive()) return mSiteWindow;
+  const auto site = mCore.Object.SiteAs<IOleInPlaceSite>();
+  HWND window = nullptr;
+  return site && SUCCEEDED(site->GetWindow(&window)) ? window : nullptr;
+}
+
+HWND InPlaceObject::ContainerWindow() const {
+  if (!IsActive()) return nullptr;
+  return mWindowlessSite ? mSiteWindow : OwnWindow();
+}
+
+Rect InPlaceObject::Area() const {
+  return OwnWindow() ? Rect::At({}, mPosition.Width(), mPosition.Height()) : mPosition;
+}
+
+STDMETHODIMP InPlaceObject::GetWindow(HWND* window) {
+  return Answer(window, OwnWindow(), OwnWindow() ? S_OK : E_FAIL);
+}
+
+HRESULT InPlaceObject::Activate(const RECT* proposed) {
+  if (mLeaving) return OLEOBJ_S_CANNOT_DOVERB_NOW;
+  const HRESULT result = IsActive() ? S_OK : Enter(proposed);
+  if (result == S_OK) Show();
+  return result;
+}
+
+HRESULT InPlaceObject::Enter(const RECT* proposed) {
+  const auto windowless = mCore.Object.SiteAs<IOleInPlaceSiteWindowless>();
+  const ComPtr<IOleInPlaceSite> site = windowless ? windowless.Get() : mCore.Object.SiteAs<IOleInPlaceSite>();
+  if (!site) return E_NOINTERFACE;
+  if (site->CanInPlaceActivate() != S_OK) return OLEOBJ_S_CANNOT_DOVERB_NOW;
+  const bool withoutWindow =
+      windowless && !mCore.Class.AlwaysWindowed && windowless->CanWindowlessActivate() == S_OK;
+
+  BOOL noRedraw = FALSE;
+  HRESULT result = withoutWindow ? windowless->OnInPlaceActivateEx(&noRedraw, ACTIVATE_WINDOWLESS)
+                                 : site->OnInPlaceActivate();
+  if (FAILED(result)) return result;
+  if (mCore.Object.IsClosed()) return OLEOBJ_S_CANNOT_DOVERB_NOW;
+  mWindow.reset();
+  mSite = site;
+  mWindowlessSite = withoutWindow ? windowless : nullptr;
+  result = Settle(*site.Get(), proposed);
+  if (FAILED(result)) Leave(true);
+  return result;
+}
+
+HRESULT InPlaceObject::Settle(IOleInPlaceSite& site, const RECT* proposed) {
+  if (FAILED(site.GetWindow(&mSiteWindow))) mSiteWindow = nullptr;
+  RECT position = proposed ? *proposed : mPosition.Native();
+  RECT clip{};
+  OLEINPLACEFRAMEINFO frameInfo{};
+  frameInfo.cb = sizeof frameInfo;
+  site.GetWindowContext(&mFrame, &mDocument, &position, &clip, &frameInfo);
+  if (!IsActive() || (!mWindowlessSite && !MakeWindow())) return E_FAIL;
+  return SetObjectRects(&position, IsRectEmpty(&clip) ? nullptr : &clip);
+}
+
+bool InPlaceObject::MakeWindow() {
+  if (!IsWindow(mSiteWindow)) return false;
+  mWindow = std::make_unique<Window>(
+      Window::Style{kWindowClass, WS_CHILD | WS_TABSTOP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS}, mSiteWindow,
+      mPosition, std::bind_front(&InPlaceObject::OnOwnWindowMessage, this));
+  return OwnWindow() != nullptr;
+}
+
+void InPlaceObject::Show() {
+  if (!IsActive() || std::exchange(mShown, true)) return;
+  mHidden = false;
+  mCore.Notify(&ControlEvents::UserControl_Show);
+  if (!mShown) return;
+  if (OwnWindow()) ShowWindow(OwnWindow(), SW_SHOWNA);
+  mCore.View.Invalidate();
+  if (const auto site = mCore.Object.ClientSite()) site->ShowObject();
+}
+
+void InPlaceObject::Hide() {
+  mHidden = !mLeaving;
+  if (!std::exchange(mShown, false)) return;
+  mCore.Focus.UIDeactivate();
+  mCore.Notify(&ControlEvents::UserControl_Hide);
+  mCore.Pointer.Reset();
+  mCore.View.Invalidate();
+  if (OwnWindow()) ShowWindow(OwnWindow(), SW_HIDE);
+}
+
+STDMETHODIMP InPlaceObject::InPlaceDeactivate() {
+  return mCore.Do([&] { Leave(true); });
+}
+
+void InPlaceObject::Leave(bool destroyWindow) {
+  if (mLeaving) return;
+  const auto site = mSite;
+  {
+    const ScopedValue leaving(mLeaving, true);
+    if (site) {
+      Hide();
+      mCore.Notify(&ControlEvents::UserControl_Deactivate);
+    }
+    mSite.Reset();
+    mWindowlessSite.Reset();
+    mFrame.Reset();
+    mDocument.Reset();
+    if (destroyWindow) mWindow.reset();
+  }
+  if (site) site->OnInPlaceDeactivate();
+}
+
+STDMETHODIMP InPlaceObject::UIDeactivate() {
+  return mCore.Do([&] { mCore.Focus.UIDeactivate(); });
+}
+
+void InPlaceObject::SetActiveObject(bool active) {
+  const ComPtr<IOleInPlaceUIWindow> windows[] = {mFrame, mDocument};
+  for (const auto& window : windows) {
+    if (!window) continue;
+    window->SetActiveObject(active ? this : nullptr, nullptr);
+    if (active) window->SetBorderSpace(nullptr);
+  }
+}
+
+STDMETHODIMP InPlaceObject::SetObjectRects(const RECT* position, const RECT* clip) {
+  if (!position) return E_POINTER;
+  return mCore.Do([&] {
+    Move(Limited(*position));
+    ClipWindow(clip ? Limited(*clip) : mPosition);
+  });
+}
+
+void InPlaceObject::Resize(SIZEL pixels) { Move(Rect::At(mPosition.TopLeft(), pixels.cx, pixels.cy)); }
+
+void InPlaceObject::Move(const Rect& position) {
+  if (position == mPosition) return;
+  const bool resized = position.Width() != mPosition.Width() || position.Height() != mPosition.Height();
+  if (mWindowlessSite) mCore.View.Invalidate();
+  mPosition = position;
+  if (OwnWindow()) {
+    SetWindowPos(OwnWindow(), nullptr, position.left, position.top, position.Width(), position.Height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  if (resized && mCore.Persistence.IsInitialised()) mCore.Notify(&ControlEvents::UserControl_Resize);
+  mCore.View.Invalidate();
+}
+
+void InPlaceObject::ClipWindow(const Rect& clip) {
+  if (!OwnWindow()) return;
+  const Rect visible = mPosition.Intersect(clip);
+  const RECT inWindow = visible.Offset(-mPosition.left, -mPosition.top).Native();
+  RECT old;
+  if (visible != mPosition) {
+    SetWindowRgn(OwnWindow(), CreateRectRgnIndirect(&inWindow), TRUE);  // the window owns the region
+  } else if (GetWindowRgnBox(OwnWindow(), &old) != ERROR) {
+    SetWindowRgn(OwnWindow(), nullptr, TRUE);
+  }
+}
+
+}  // namespace vexo
