@@ -79,6 +79,9 @@ class Form : public ScriptObject {
   friend class FormSite;
   friend class NativeControl;
 
+  // Posted, to look at the focus once it has come to rest.
+  static constexpr UINT kCheckFocus = WM_USER;
+
   void FinalRelease() override { Close(); }
   void CreateWindows();
   void AddMembers();
@@ -90,11 +93,13 @@ class Form : public ScriptObject {
 
   std::optional<LRESULT> FrameMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   std::optional<LRESULT> SurfaceMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  std::optional<LRESULT> MouseMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  ComPtr<FormSite> MouseTarget(Point point) const;
   void Paint(HWND window);
 
   static ComPtr<FormSite> SiteOf(Control* control);
+  void SetActive(Control* control);
   void GiveFocus(Control& control);
+  void DropFocus(Control& control);
   void RestoreFocus();
   void FollowFocus(HWND focus);
   void TabToNext(bool backwards);

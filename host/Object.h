@@ -39,6 +39,8 @@ Variant ToVariant(const T& value) {
     return static_cast<IDispatch*>(nullptr);
   } else if constexpr (requires { value.Dispatch(); }) {
     return value.Dispatch();
+  } else if constexpr (requires { value->Dispatch(); }) {
+    return value ? value->Dispatch() : nullptr;
   } else if constexpr (requires { value.Get(); }) {
     return LateBound(value.Get()).Dispatch();
   } else {

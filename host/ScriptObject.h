@@ -12,7 +12,8 @@ class ScriptObject : public Dispatcher {
   using Setter = std::function<void(const Variant&)>;
   using Function = std::function<Variant(const Arguments&)>;
 
-  // Any of the functions may throw an Error. A property without a setter is read-only.
+  // Any of the functions may throw an Error. A property without a setter is read-only. A member
+  // replaces an earlier one of its name.
   void AddProperty(std::wstring name, Getter get, Setter set = {});
   // A property that just keeps what it is given.
   void AddVariable(std::wstring name, Variant value);
@@ -32,6 +33,7 @@ class ScriptObject : public Dispatcher {
     Setter Set = {};
   };
 
+  void Add(Member member);
   const Member* Find(DISPID id) const;
   std::optional<Variant> Answer(DISPID id, bool assigns, std::span<VARIANT> arguments) override;
 

@@ -7,9 +7,9 @@ namespace {
 
 constexpr int kHimetricPerInch = 2540;
 
-class EventSink : public Dispatcher {
+class EventRelay : public Dispatcher {
  public:
-  EventSink(REFIID events, EmbeddedControl::EventHandler handler)
+  EventRelay(REFIID events, EmbeddedControl::EventHandler handler)
       : mEvents(events), mHandler(std::move(handler)) {}
 
  private:
@@ -83,7 +83,7 @@ void EmbeddedControl::Close() {
   const ComPtr<EmbeddedControl> held = this;
   const auto control = std::exchange(mControl, nullptr);
   if (!control) return;
-  if (const auto events = std::exchange(mEvents, nullptr)) events->Unadvise(mEventsCookie);
+  mEvents.reset();
   if (const auto view = Query<IViewObject>(control.Get())) view->SetAdvise(DVASPECT_CONTENT, 0, nullptr);
   control->Close(OLECLOSE_NOSAVE);
   control->SetClientSite(nullptr);
@@ -164,17 +164,15 @@ void EmbeddedControl::SetExtent() {
 
 void EmbeddedControl::ConnectEvents() {
   const auto info = Query<IProvideClassInfo2>(Object());
-  const auto points = Query<IConnectionPointContainer>(Object());
   IID events;
-  if (!info || !points || FAILED(info->GetGUID(GUIDKIND_DEFAULT_SOURCE_DISP_IID, &events))) return;
-  if (FAILED(points->FindConnectionPoint(events, &mEvents))) return;
+  if (!info || FAILED(info->GetGUID(GUIDKIND_DEFAULT_SOURCE_DISP_IID, &events))) return;
   const auto sink =
-      Make<EventSink>(events, [link = WeakLink(this)](DISPID event, std::span<VARIANT> arguments) {
+      Make<EventRelay>(events, [link = WeakLink(this)](DISPID event, std::span<VARIANT> arguments) {
         const auto site = link.Lock();
         // A copy, for the handler may replace itself.
         if (const EventHandler handler = site ? site->mHandler : nullptr) handler(event, arguments);
       });
-  if (FAILED(mEvents->Advise(sink->Identity(), &mEventsCookie))) mEvents = nullptr;
+  mEvents = std::make_unique<Connection>(Object(), events, sink->Identity());
 }
 
 STDMETHODIMP EmbeddedControl::GetWindow(HWND* result) {

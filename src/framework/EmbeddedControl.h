@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/Dispatcher.h"
+#include "framework/EventSink.h"
 #include "framework/Geometry.h"
 #include "framework/LateBound.h"
 
@@ -122,8 +123,7 @@ class EmbeddedControl
   bool mActive = false;
   Rect mPosition;
   ComPtr<IOleObject> mControl;
-  ComPtr<IConnectionPoint> mEvents;
-  DWORD mEventsCookie = 0;
+  std::unique_ptr<Connection> mEvents;
   EventHandler mHandler;
 };
 

@@ -15,6 +15,7 @@ class EventLog : Pinned {
   void Watch(host::ActiveXControl& control, std::string prefix = {});
   // Replaces the handler of an event, which runs once that is recorded. What it throws fails the test.
   void On(const std::string& name, host::ActiveXControl::Handler handler);
+  void ForgetHandlers() { mState->Handlers.clear(); }
 
   // Everything but Paint and MouseMove, whose number depends on timing.
   Lines All() const;
@@ -33,8 +34,6 @@ class EventLog : Pinned {
     Lines Recorded;
     std::map<std::string, host::ActiveXControl::Handler> Handlers;
   };
-
-  Lines Filter(Names names, bool wanted) const;
 
   std::shared_ptr<State> mState = std::make_shared<State>();
 };

@@ -55,7 +55,8 @@ class ControlTest : public testing::Test {
   // Empty when there is none.
   std::wstring SelectedKey() const;
 
-  // Where the item is, once the paints that are due have been made.
+  // From Left, Top, Width and Height, once the paints that are due have been made. Top is that of the
+  // item's content, which for some types lies below its outer edge.
   Rect RectOf(const Object& item);
   Point MiddleOf(const Object& item) { return RectOf(item).Middle(); }
   Point ToScreen(Point point) const { return site->ToScreen(point); }

@@ -1,0 +1,218 @@
+#include "tests/suite/Input.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <set>
+
+#include "framework/Timer.h"
+#include "host/MessageLoop.h"
+
+namespace vexo {
+namespace {
+
+constexpr DWORD kPatience = 10'000;
+
+// There is one mouse and one keyboard, which tests work from one thread at a time.
+struct Devices {
+  std::deque<INPUT> Queued;
+  std::set<int> HeldKeys;
+  std::set<ButtonMask> HeldButtons;
+  DWORD LastPressTime = 0;
+  bool InModalStep = false;
+} devices;
+
+bool SendNext() {
+  if (devices.Queued.empty()) return false;
+  INPUT input = devices.Queued.front();
+  devices.Queued.pop_front();
+  EXPECT_EQ(SendInput(1, &input, sizeof input), 1u);
+  return true;
+}
+
+// One at a time, as a user gives them. When one starts a modal loop, a timer sends the rest into it.
+void Deliver(const std::vector<INPUT>& inputs) {
+  constexpr int kModalPause = 50;
+  devices.Queued.insert(devices.Queued.end(), inputs.begin(), inputs.end());
+  if (devices.InModalStep) return;
+  cTimer intoModalLoop(SendNext);
+  intoModalLoop.SetInterval(kModalPause);
+  while (SendNext()) {
+    intoModalLoop.StartTimer();
+    Settle();
+  }
+}
+
+INPUT MouseInput(DWORD flags, Point point = {}, DWORD data = 0, DWORD time = 0) {
+  return {.type = INPUT_MOUSE, .mi = {point.x, point.y, data, flags, time, 0}};
+}
+
+INPUT Movement(Point point) {
+  // The screen is 65536 steps across; this aims at the middle of the pixel.
+  const auto scaled = [](int pixel, int metric) {
+    return MulDiv(2 * pixel + 1, 0x8000, GetSystemMetrics(metric));
+  };
+  return MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE,
+                    {scaled(point.x, SM_CXSCREEN), scaled(point.y, SM_CYSCREEN)});
+}
+
+// Windows tells double clicks by the times that the presses carry, so nobody has to wait.
+INPUT ButtonDown(ButtonMask button, bool second = false) {
+  devices.HeldButtons.insert(button);
+  if (!second)
+    devices.LastPressTime = std::max(GetTickCount(), devices.LastPressTime + GetDoubleClickTime() + 1);
+  const DWORD flags = button == bmLeft    ? MOUSEEVENTF_LEFTDOWN
+                      : button == bmRight ? MOUSEEVENTF_RIGHTDOWN
+                                          : MOUSEEVENTF_MIDDLEDOWN;
+  return MouseInput(flags, {}, 0, devices.LastPressTime);
+}
+
+INPUT ButtonUp(ButtonMask button) {
+  devices.HeldButtons.erase(button);
+  return MouseInput(button == bmLeft    ? MOUSEEVENTF_LEFTUP
+                    : button == bmRight ? MOUSEEVENTF_RIGHTUP
+                                        : MOUSEEVENTF_MIDDLEUP);
+}
+
+INPUT KeyInput(WORD key, WORD scanCode, DWORD flags) {
+  return {.type = INPUT_KEYBOARD, .ki = {key, scanCode, flags, 0, 0}};
+}
+
+INPUT Key(int key, DWORD flags) {
+  const bool extended = (key >= VK_PRIOR && key <= VK_DOWN) || key == VK_INSERT || key == VK_DELETE;
+  return KeyInput(key, MapVirtualKeyW(key, MAPVK_VK_TO_VSC), flags | (extended ? KEYEVENTF_EXTENDEDKEY : 0));
+}
+
+// Runs the steps of RunModal, one for each tick that finds the input used up.
+class ModalRun : Pinned {
+ public:
+  explicit ModalRun(std::vector<ModalStep> steps) : mSteps(std::move(steps)) {
+    mTimer.SetInterval(USER_TIMER_MINIMUM);
+    mTimer.StartTimer();
+  }
+
+  bool IsDone() const { return mNext == mSteps.size() && devices.Queued.empty(); }
+
+ private:
+  void Tick() try {
+    const ScopedValue inStep(devices.InModalStep, true);
+    if (SendNext()) return;
+    if (mNext < mSteps.size() && (!mSteps[mNext].When || mSteps[mNext].When())) {
+      mLastProgress = GetTickCount();
+      if (const auto& step = mSteps[mNext++]; step.Do) step.Do();
+    } else if (GetTickCount() - mLastProgress > kPatience) {
+      GiveUp(IsDone() ? "The modal loop outlasted its steps" : "A step's condition never held");
+    }
+  } catch (const std::exception& failure) {
+    GiveUp(failure.what());
+  }
+
+  void GiveUp(const char* reason) {
+    ADD_FAILURE() << reason << " (steps begun: " << mNext << ")";
+    mNext = mSteps.size();
+    mLastProgress = GetTickCount();
+    EndMenu();
+  }
+
+  std::vector<ModalStep> mSteps;
+  size_t mNext = 0;
+  DWORD mLastProgress = GetTickCount();
+  cTimer mTimer{[this] { Tick(); }};
+};
+
+}  // namespace
+
+// Counts rather than times, for one of the messages may run a long modal loop.
+void Settle() {
+  constexpr int kMostMessages = 2'000;
+  if (devices.InModalStep) return;  // the messages are the modal loop's
+  for (int count = 0; host::DispatchNextMessage(); ++count) {
+    ASSERT_LT(count, kMostMessages) << "The thread never becomes idle";
+  }
+}
+
+bool WaitUntil(const std::function<bool()>& condition) {
+  const bool held = host::RunUntil(condition, kPatience);
+  Settle();
+  return held;
+}
+
+// Counts the ticks of a timer of its own, so that a slow machine gives the others no fewer turns.
+void LetTimersRun() {
+  constexpr int kTicks = 6;
+  int ticks = 0;
+  cTimer timer([&] { ++ticks; });
+  timer.SetInterval(USER_TIMER_MINIMUM);
+  timer.StartTimer();
+  EXPECT_TRUE(WaitUntil([&] { return ticks >= kTicks; }));
+}
+
+namespace mouse {
+
+void MoveTo(Point point) { Deliver({Movement(point)}); }
+void MoveAway() { MoveTo({GetSystemMetrics(SM_CXSCREEN) - 2, 1}); }
+void Press(ButtonMask button) { Deliver({ButtonDown(button)}); }
+void Release(ButtonMask button) { Deliver({ButtonUp(button)}); }
+void Click(Point point, ButtonMask button) {
+  Deliver({Movement(point), ButtonDown(button), ButtonUp(button)});
+}
+
+void DoubleClick(Point point, ButtonMask button) {
+  Deliver(
+      {Movement(point), ButtonDown(button), ButtonUp(button), ButtonDown(button, true), ButtonUp(button)});
+}
+
+void Wheel(int notches) { Deliver({MouseInput(MOUSEEVENTF_WHEEL, {}, notches * WHEEL_DELTA)}); }
+
+}  // namespace mouse
+
+namespace keyboard {
+
+void Hold(int key) {
+  devices.HeldKeys.insert(key);
+  Deliver({Key(key, 0)});
+}
+
+void Release(int key) {
+  devices.HeldKeys.erase(key);
+  Deliver({Key(key, KEYEVENTF_KEYUP)});
+}
+
+void Press(int key, int shift) {
+  constexpr std::pair<ShiftMask, int> kModifiers[] = {
+      {shShift, VK_SHIFT}, {shAlt, VK_MENU}, {shCtrl, VK_CONTROL}};
+  std::vector<INPUT> inputs{Key(key, 0), Key(key, KEYEVENTF_KEYUP)};
+  for (const auto& [mask, modifier] : kModifiers) {
+    if (!(shift & mask)) continue;
+    inputs.insert(inputs.begin(), Key(modifier, 0));
+    inputs.push_back(Key(modifier, KEYEVENTF_KEYUP));
+  }
+  Deliver(inputs);
+}
+
+void Type(std::wstring_view text) {
+  for (const wchar_t character : text) {
+    if (const SHORT keys = VkKeyScanW(character); character <= L'~' && keys != -1) {
+      Press(LOBYTE(keys), HIBYTE(keys));
+    } else {
+      Deliver({KeyInput(0, character, KEYEVENTF_UNICODE),
+               KeyInput(0, character, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP)});
+    }
+  }
+}
+
+}  // namespace keyboard
+
+void ReleaseInput() {
+  while (!devices.HeldButtons.empty()) mouse::Release(*devices.HeldButtons.begin());
+  while (!devices.HeldKeys.empty()) keyboard::Release(*devices.HeldKeys.begin());
+}
+
+void RunModal(const std::function<void()>& start, std::vector<ModalStep> steps) {
+  const ModalRun run(std::move(steps));
+  start();
+  host::RunUntil([&] { return run.IsDone(); });
+  Settle();
+}
+
+}  // namespace vexo
