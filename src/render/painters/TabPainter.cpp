@@ -18,6 +18,12 @@ Rect CurrentFace(const PaintValues& p) {
   return inverted ? p.Face.TrimTop(-1) : p.Face.TrimBottom(-1);
 }
 
+// Captions line up whether or not their tabs have an image, unless a tab is only as wide as its caption.
+Rect CaptionBox(const PaintValues& p) {
+  const bool hasImageColumn = p.Item.ShowImage() || p.Item.IsVerticalFlow() || !p.Item.AutoWidth();
+  return p.Face.TrimLeft(hasImageColumn ? p.ImageWidth + 16 : 16);
+}
+
 }  // namespace
 
 void PaintTab(const PaintValues& p) {
@@ -32,7 +38,7 @@ void PaintTab(const PaintValues& p) {
   }
   p.DrawImage(p.Face.WithWidth(p.ImageWidth + 22));
 
-  const Rect caption = p.Face.TrimLeft(p.ImageWidth + 16);
+  const Rect caption = CaptionBox(p);
   if (p.Item.CaptionLines() > 1) {
     p.DrawTextWithTip(p.Item.Caption(), caption.TrimTop(6), tfGrey | tfMultiLine);
   } else {
