@@ -1,6 +1,8 @@
 // The other controls of the container that items show inside themselves. They are known by name.
 #pragma once
 
+#include "framework/Handles.h"
+#include "input/ContainerControls.h"
 #include "input/Control.h"
 #include "items/VexoItem.h"
 
@@ -8,7 +10,7 @@ namespace vexo {
 
 class HostedControls : Pinned {
  public:
-  explicit HostedControls(Control& control);
+  explicit HostedControls(Control& control) : mControl(control) {}
 
   bool AddHostedControl(std::wstring_view name);
   void RemoveHostedControl(std::wstring_view name);
@@ -26,9 +28,36 @@ class HostedControls : Pinned {
   bool IsOwnWindow(HWND window) const;
   // The action of the timer slot: selects the item whose control has the focus.
   void TrackActiveControl();
+  // The item whose control was the last to have the focus; 0 when that was none of ours.
+  int LastActiveIndex() const;
+  void ForgetActiveControl() { mLastActiveControl = {}; }
 
  private:
+  struct Entry {
+    ControlName Name;
+    // An item that was replaced may let go of a control after its successor has named it.
+    int Claims = 0;
+    // Where the last paint put it.
+    std::optional<Rect> Place = {};
+    HWND Window = nullptr;
+    bool Parked = false;
+  };
+
+  // Good until the next call to the host.
+  Entry* EntryOf(const ControlName& name);
+  int HostIndexOf(const ControlName& name) const;
+  void ForEachControl(const std::function<void(const Entry&, const LateBound&)>& action);
+  void Show(const Entry& entry, const LateBound& control);
+  void Hide(const ControlName& name, const LateBound& control);
+  void WatchFocus();
+  bool FollowHostedFocus(const ControlName& active);
+
   Control& mControl;
+  std::vector<Entry> mEntries;
+  ControlName mLastActiveControl;
+  // A control that was asked to take the focus while it was parked.
+  ControlName mFocusPending;
+  UniqueHook mFocusHook;
 };
 
 }  // namespace vexo

@@ -1,0 +1,111 @@
+#include "input/Keyboard.h"
+
+#include "framework/WindowHelpers.h"
+#include "input/ControlEvents.h"
+#include "input/DropDowns.h"
+#include "input/Editor.h"
+#include "input/Focus.h"
+#include "input/Menus.h"
+#include "input/Mouse.h"
+#include "input/Navigation.h"
+#include "input/Selection.h"
+#include "render/Appearance.h"
+
+namespace vexo {
+namespace {
+
+// The modifiers in the message that carries a forwarded key.
+constexpr LPARAM kForwardedShift = 0x1;
+constexpr LPARAM kForwardedAlt = 0x10;
+constexpr LPARAM kForwardedCtrl = 0x100;
+
+bool MovesCaret(int keyCode) { return keyCode >= VK_PRIOR && keyCode <= VK_DOWN; }
+
+// The button may have come up over another window, or inside a message box.
+void EndLostPress(Control& control) {
+  const HWND container = control.GetContainerHwnd();
+  if (!container || !control.mouse.LeftButtonDown() || (modAPI::HeldButtons() & (bmLeft | bmRight))) return;
+  SendMessageW(container, WM_LBUTTONUP, 0, modAPI::Packed(modAPI::GetCursorClientPos(container)));
+}
+
+// False at either end, where the container moves on to its next control.
+bool TabToNextItem(Control& control, bool backward) {
+  const auto item = control.focus.NextTabStop(control.selection.GetSelectedIndex(), backward);
+  if (!item) return false;
+  item->SetSelected(true);
+  // An item without a value does not ask for the focus, which would stay in the control that was left.
+  if (control.focus.HostedHasFocus() && !item->HostsControl()) control.focus.TakeFocus();
+  return true;
+}
+
+bool Navigate(Control& control, int keyCode, int shift) {
+  if (control.focus.HostedHasFocus()) return false;
+  if (control.menus.MenuMode()) {
+    if ((keyCode != VK_LEFT && keyCode != VK_RIGHT) || !control.menus.SwitchByKey(keyCode)) return false;
+  }
+  if (!control.focus.HasFocus() || !control.appearance.Enabled || !control.site.GetExtenderVisible()) {
+    return false;
+  }
+  return HandleNavigationKey(control, keyCode, shift);
+}
+
+bool LeavesEditor(HWND editor, int keyCode) {
+  if (!IsOneOf(keyCode, VK_UP, VK_DOWN, VK_PRIOR, VK_NEXT)) return false;
+  const LRESULT lines = SendMessageW(editor, EM_GETLINECOUNT, 0, 0);
+  if (lines <= 1) return true;
+  const LRESULT line = SendMessageW(editor, EM_LINEFROMCHAR, -1, 0);
+  return (keyCode == VK_UP && line == 0) || (keyCode == VK_DOWN && line == lines - 1);
+}
+
+bool HandleEditorKey(Control& control, int keyCode, int shift) {
+  if (keyCode == VK_ESCAPE && !shift) {
+    if (control.events.KeyPress(VK_ESCAPE) != VK_ESCAPE) return false;
+    control.editor.EndEdit();
+    return true;
+  }
+  if (!MovesCaret(keyCode)) return false;
+  const HWND editor = control.editor.GetEditHwnd();
+  if (control.appearance.Orientation != orHorizontal && LeavesEditor(editor, keyCode)) {
+    return Navigate(control, keyCode, shift);
+  }
+  // Left to the message loop, an arrow key might move the container's focus.
+  SendMessageW(editor, WM_KEYDOWN, keyCode, 0);
+  return true;
+}
+
+bool RouteKey(Control& control, int keyCode, int shift) {
+  const bool editing = control.editor.EditHasFocus();
+  const bool tabs = keyCode == VK_TAB || (keyCode == VK_RETURN && editing);
+  if (editing && control.editor.ImeComposing() && (tabs || MovesCaret(keyCode))) return false;
+
+  if (!(shift & (shCtrl | shAlt))) {
+    const bool arrowsTab = control.focus.HostedHasFocus() && control.appearance.IsVertical();
+    if (arrowsTab && keyCode == VK_UP) return TabToNextItem(control, true);
+    if (tabs || (arrowsTab && keyCode == VK_DOWN)) return TabToNextItem(control, shift & shShift);
+  }
+  if (control.dropDowns.DropDownOpen()) return control.dropDowns.ForwardKey(keyCode, shift);
+  return editing ? HandleEditorKey(control, keyCode, shift) : Navigate(control, keyCode, shift);
+}
+
+}  // namespace
+
+bool HandleKey(Control& control, int keyCode, int shift) {
+  const Focus& focus = control.focus;
+  const bool listening = focus.HasFocus() || focus.HostedHasFocus() || control.menus.MenuMode();
+  if (!listening || !focus.ContainerActive() || control.IsDesignMode()) return false;
+  EndLostPress(control);
+  const bool handled = RouteKey(control, keyCode, shift);
+  if (handled) control.editor.CatchUp();
+  return handled;
+}
+
+void HandleForwardedKey(Control& list, WPARAM keyCode, LPARAM modifiers) {
+  const auto key = static_cast<short>(keyCode);
+  const int shift = (modifiers & kForwardedShift ? shShift : 0) | (modifiers & kForwardedCtrl ? shCtrl : 0) |
+                    (modifiers & kForwardedAlt ? shAlt : 0);
+  list.focus.AssumeFocus();
+  HandleKey(list, key, shift);
+  list.events.KeyPress(key);
+}
+
+}  // namespace vexo

@@ -1,0 +1,162 @@
+#include "input/Navigation.h"
+
+#include "input/ControlEvents.h"
+#include "input/DropDowns.h"
+#include "input/Editor.h"
+#include "input/Mouse.h"
+#include "input/Scrolling.h"
+#include "input/Selection.h"
+#include "items/ItemActions.h"
+#include "items/VexoItems.h"
+
+namespace vexo {
+namespace {
+
+bool Activate(Control& control, VexoItem& item, int keyCode) {
+  if (item.Traits().IsCheckable) {
+    control.selection.ItemClick(item);
+  } else if (item.Traits().IsEditable) {
+    const bool unchanged = control.events.KeyPress(keyCode) == keyCode;
+    if (const HWND editor = control.editor.GetEditHwnd(); editor && unchanged) SetFocus(editor);
+  } else if (item.ItemType() == ListItemBrowse) {
+    control.dropDowns.OpenItemDropDown(item);
+  } else if (item.ItemType() == GroupToolbox) {
+    control.selection.ToggleItemExpanded(item);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// False when there is nothing to expand or collapse.
+bool ExpandOrCollapse(Control& control, VexoItem& item, bool expand) {
+  if (!item.HasChildren() || item.Expanded() == expand) return false;
+  control.selection.ToggleItemExpanded(item);
+  return true;
+}
+
+void SelectParent(Control& control, const VexoItem& item) {
+  if (!item.HasChildren() && item.Indent() < 1) return;
+  for (int index = item.Index() - 1; const ComPtr<VexoItem> earlier = control.items.At(index); --index) {
+    if (earlier->Indent() < item.Indent() && earlier->IsShown()) return earlier->SetSelected(true);
+  }
+}
+
+void ScrollUpToSelection(Control& control) {
+  const int selected = control.selection.GetSelectedIndex();
+  if (selected < control.layout.TopIndex()) control.layout.SetTopIndex(selected);
+}
+
+int PageStep(const Layout& layout) { return std::max(layout.PageCount() - 1, 1); }
+
+void PageUp(Control& control) {
+  Layout& layout = control.layout;
+  if (layout.TopIndex() + layout.PageCount() == control.selection.GetSelectedIndex()) {
+    control.selection.SelectIndex(layout.TopIndex());
+    control.selection.SetCaretIndex(layout.TopIndex());
+  }
+  control.selection.SelectNextItem(-PageStep(layout));
+  ScrollUpToSelection(control);
+}
+
+void PageDown(Control& control) {
+  const int selected = control.selection.GetSelectedIndex();
+  if (selected != control.layout.TopIndex()) control.layout.SetTopIndex(selected);
+  control.selection.SelectNextItem(PageStep(control.layout));
+}
+
+void Jump(Control& control, int keyCode) {
+  const int selected = control.selection.GetSelectedIndex();
+  switch (keyCode) {
+    case VK_HOME:
+      control.selection.SelectNextItem(-selected);
+      return control.layout.SetTopIndex(1);
+    case VK_END:
+      control.selection.SelectNextItem(control.items.Count() - selected);
+      return control.layout.SetTopIndex(control.items.Count());
+    case VK_PRIOR:
+      return PageUp(control);
+    case VK_NEXT:
+      return PageDown(control);
+  }
+}
+
+void StepBack(Control& control, VexoItem& item, int keyCode) {
+  if (keyCode == VK_UP) {
+    control.selection.SelectNextItem(-1);
+  } else if (!ExpandOrCollapse(control, item, false)) {
+    SelectParent(control, item);
+  }
+  ScrollUpToSelection(control);
+  control.scrolling.EnsureIndexVisible(control.selection.GetSelectedIndex());
+}
+
+void StepForward(Control& control, VexoItem& item, int keyCode) {
+  if (keyCode == VK_DOWN || !ExpandOrCollapse(control, item, true)) control.selection.SelectNextItem(1);
+  control.scrolling.EnsureIndexVisible(control.selection.GetSelectedIndex());
+}
+
+// 0 unless the key is a letter or a digit.
+wchar_t CharacterOf(int keyCode) {
+  if (keyCode >= VK_NUMPAD0 && keyCode <= VK_NUMPAD9) return L'0' + (keyCode - VK_NUMPAD0);
+  return (keyCode >= '0' && keyCode <= '9') || (keyCode >= 'A' && keyCode <= 'Z') ? keyCode : 0;
+}
+
+// False when no other item begins with the character.
+bool TypeAhead(Control& control, wchar_t character) {
+  const int count = control.items.Count();
+  const int selected = control.selection.GetSelectedIndex();
+  for (int distance = 1; distance < count; ++distance) {
+    const ComPtr<VexoItem> item = control.items.At((selected + distance - 1) % count + 1);
+    wchar_t initial = item->Caption().c_str()[0];
+    CharUpperBuffW(&initial, 1);
+    if (initial != character || !item->Enabled() || !item->IsShown()) continue;
+    item->SetSelected(true);
+    if (item->IsInControl()) control.selection.ItemClick(*item.Get());
+    return true;
+  }
+  return false;
+}
+
+bool HandleItemKey(Control& control, VexoItem& item, int keyCode, int shift) {
+  const bool pressed = control.mouse.LeftButtonDown();
+  switch (keyCode) {
+    case VK_RETURN:
+    case VK_SPACE:
+      return Activate(control, item, keyCode);
+    case VK_HOME:
+    case VK_END:
+    case VK_PRIOR:
+    case VK_NEXT:
+      if (!pressed) Jump(control, keyCode);
+      return true;
+    case VK_UP:
+    case VK_LEFT:
+      if (!pressed && !HandleValueKey(item, keyCode, shift)) StepBack(control, item, keyCode);
+      return true;
+    case VK_DOWN:
+    case VK_RIGHT:
+      if (!HandleValueKey(item, keyCode, shift) && !pressed) StepForward(control, item, keyCode);
+      return true;
+    case VK_ADD:
+    case VK_SUBTRACT:
+      return ExpandOrCollapse(control, item, keyCode == VK_ADD);
+  }
+  const wchar_t character = CharacterOf(keyCode);
+  if (!character || shift) return false;
+  // A letter that finds an item goes on to the host as well; one that finds none is swallowed.
+  return HandleValueKey(item, keyCode, shift) || !TypeAhead(control, character);
+}
+
+}  // namespace
+
+bool HandleNavigationKey(Control& control, int keyCode, int shift) {
+  if (const auto item = control.selection.SelectedItem()) {
+    return HandleItemKey(control, *item.Get(), keyCode, shift);
+  }
+  if (keyCode == VK_UP) control.selection.SelectNextItem(control.items.Count());
+  if (keyCode == VK_DOWN) control.selection.SelectNextItem(1);
+  return false;
+}
+
+}  // namespace vexo
