@@ -15,7 +15,7 @@ void* OleControl::FindInterface(REFIID iid) { return mCore->FindInterface(iid); 
 
 void OleControl::FinalRelease() {
   mCore->Object.Close(OLECLOSE_NOSAVE);
-  mCore->Notify(&ControlEvents::UserControl_Terminate);
+  mCore->Notify(&UserControlEvents::UserControl_Terminate);
 }
 
 }  // namespace vexo

@@ -24,7 +24,7 @@ constexpr DWORD kControlMiscStatus = OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLIN
                                      OLEMISC_SETCLIENTSITEFIRST;
 
 // The control is held during each of these. What they throw is dropped, but for a save, which then fails.
-class ControlEvents {
+class UserControlEvents {
  public:
   // A control starts with the defaults of a new one or with stored state.
   virtual void UserControl_InitProperties() {}
@@ -58,10 +58,10 @@ class ControlEvents {
   virtual void UserControl_KeyUp(short& /*keyCode*/, short /*shift*/) {}
 
  protected:
-  ~ControlEvents() = default;
+  ~UserControlEvents() = default;
 };
 
-class OleControl : public ComObject, public ControlEvents {
+class OleControl : public ComObject, public UserControlEvents {
  public:
   ControlSite& Site() { return mSite; }
 

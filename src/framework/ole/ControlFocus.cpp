@@ -63,14 +63,14 @@ bool ControlFocus::IsOwnChild(HWND window) const {
 void ControlFocus::Gain() {
   if (std::exchange(mHasFocus, true)) return;
   if (const auto site = mCore.Object.SiteAs<IOleControlSite>()) site->OnFocus(TRUE);
-  if (mHasFocus) mCore.Notify(&ControlEvents::UserControl_GotFocus);
+  if (mHasFocus) mCore.Notify(&UserControlEvents::UserControl_GotFocus);
 }
 
 void ControlFocus::Lose() {
   if (!std::exchange(mHasFocus, false)) return;
   const auto held = mCore.Hold();
   const ScopedValue losing(mLosing, true);
-  mCore.Notify(&ControlEvents::UserControl_LostFocus);
+  mCore.Notify(&UserControlEvents::UserControl_LostFocus);
   if (const auto site = mCore.Object.SiteAs<IOleControlSite>()) site->OnFocus(FALSE);
 }
 

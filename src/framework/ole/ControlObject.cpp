@@ -48,7 +48,7 @@ STDMETHODIMP ControlObject::SetClientSite(IOleClientSite* site) {
     if (mClientSite) Close(OLECLOSE_NOSAVE);
     const auto old = std::exchange(mClientSite, site);
     if (site) mClosed = false;
-    mCore.Notify(&ControlEvents::UserControl_AmbientChanged);
+    mCore.Notify(&UserControlEvents::UserControl_AmbientChanged);
   });
 }
 
@@ -58,7 +58,7 @@ STDMETHODIMP ControlObject::Close(DWORD saveOption) {
     mCore.InPlace.InPlaceDeactivate();
     const auto site = ClientSite();
     if (site && saveOption != OLECLOSE_NOSAVE && mCore.Persistence.IsDirty() == S_OK) site->SaveObject();
-    mCore.Notify(&ControlEvents::UserControl_Close);
+    mCore.Notify(&UserControlEvents::UserControl_Close);
     if (mAdviseHolder) mAdviseHolder->SendOnClose();
   });
 }
@@ -172,7 +172,7 @@ STDMETHODIMP ControlObject::OnMnemonic(MSG*) {
 
 STDMETHODIMP ControlObject::OnAmbientPropertyChange(DISPID property) {
   return mCore.Do([&] {
-    mCore.Notify(&ControlEvents::UserControl_AmbientChanged);
+    mCore.Notify(&UserControlEvents::UserControl_AmbientChanged);
     if (property == DISPID_AMBIENT_BACKCOLOR || property == DISPID_UNKNOWN) mCore.View.Invalidate();
   });
 }

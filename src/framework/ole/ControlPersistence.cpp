@@ -63,12 +63,12 @@ void* ControlPersistence::FindInterface(REFIID iid) {
 }
 
 void ControlPersistence::EnsureInitialised() {
-  if (!std::exchange(mInitialised, true)) mCore.Notify(&ControlEvents::UserControl_InitProperties);
+  if (!std::exchange(mInitialised, true)) mCore.Notify(&UserControlEvents::UserControl_InitProperties);
 }
 
 void ControlPersistence::Restore(State state) {
   mInitialised = true;
-  mCore.Notify(&ControlEvents::UserControl_ReadProperties, state);
+  mCore.Notify(&UserControlEvents::UserControl_ReadProperties, state);
   mStored = std::move(state);
   mCore.View.Invalidate();
 }

@@ -85,7 +85,7 @@ void ControlView::Paint(HDC dc, Point corner) {
   SetROP2(dc, R2_COPYPEN);
   SelectObject(dc, GetStockObject(HOLLOW_BRUSH));
   if (font) SelectObject(dc, font.get());
-  mCore.Notify(&ControlEvents::UserControl_Paint, dc);
+  mCore.Notify(&UserControlEvents::UserControl_Paint, dc);
 }
 
 bool ControlView::PaintThroughBitmap(HDC dc, const Rect& part, const Rect& target) {

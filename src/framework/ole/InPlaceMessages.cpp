@@ -50,10 +50,10 @@ std::optional<LRESULT> InPlaceObject::OnMessage(UINT message, WPARAM wParam, LPA
 bool InPlaceObject::OnKey(UINT message, WPARAM key) {
   auto code = static_cast<short>(key);
   if (message == WM_CHAR) {
-    mCore.Notify(&ControlEvents::UserControl_KeyPress, code);
+    mCore.Notify(&UserControlEvents::UserControl_KeyPress, code);
   } else {
     const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
-    mCore.Notify(down ? &ControlEvents::UserControl_KeyDown : &ControlEvents::UserControl_KeyUp, code,
+    mCore.Notify(down ? &UserControlEvents::UserControl_KeyDown : &UserControlEvents::UserControl_KeyUp, code,
                  modAPI::HeldShiftKeys());
   }
   return code == 0;

@@ -94,7 +94,7 @@ bool InPlaceObject::MakeWindow() {
 void InPlaceObject::Show() {
   if (!IsActive() || std::exchange(mShown, true)) return;
   mHidden = false;
-  mCore.Notify(&ControlEvents::UserControl_Show);
+  mCore.Notify(&UserControlEvents::UserControl_Show);
   if (!mShown) return;
   if (OwnWindow()) ShowWindow(OwnWindow(), SW_SHOWNA);
   mCore.View.Invalidate();
@@ -105,7 +105,7 @@ void InPlaceObject::Hide() {
   mHidden = !mLeaving;
   if (!std::exchange(mShown, false)) return;
   mCore.Focus.UIDeactivate();
-  mCore.Notify(&ControlEvents::UserControl_Hide);
+  mCore.Notify(&UserControlEvents::UserControl_Hide);
   mCore.Pointer.Reset();
   mCore.View.Invalidate();
   if (OwnWindow()) ShowWindow(OwnWindow(), SW_HIDE);
@@ -122,7 +122,7 @@ void InPlaceObject::Leave(bool destroyWindow) {
     const ScopedValue leaving(mLeaving, true);
     if (site) {
       Hide();
-      mCore.Notify(&ControlEvents::UserControl_Deactivate);
+      mCore.Notify(&UserControlEvents::UserControl_Deactivate);
     }
     mSite.Reset();
     mWindowlessSite.Reset();
@@ -165,7 +165,7 @@ void InPlaceObject::Move(const Rect& position) {
     SetWindowPos(OwnWindow(), nullptr, position.left, position.top, position.Width(), position.Height(),
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  if (resized && mCore.Persistence.IsInitialised()) mCore.Notify(&ControlEvents::UserControl_Resize);
+  if (resized && mCore.Persistence.IsInitialised()) mCore.Notify(&UserControlEvents::UserControl_Resize);
   mCore.View.Invalidate();
 }
 
