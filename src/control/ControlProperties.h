@@ -2,6 +2,7 @@
 // conversion is reading the Appearance. A value that is out of range goes to RaiseError, which may throw.
 #pragma once
 
+#include "framework/EventSink.h"
 #include "input/Control.h"
 #include "render/Appearance.h"
 
@@ -9,8 +10,8 @@ namespace vexo {
 
 class ControlProperties : Pinned {
  public:
-  explicit ControlProperties(Control& control);
-  ~ControlProperties();
+  // Gives the appearance its font object.
+  ControlProperties(Control& control, Appearance& appearance);
 
   // The properties of a new control.
   void SetDefaults();
@@ -56,7 +57,16 @@ class ControlProperties : Pinned {
   bool ItemIsVisible(const Variant& keyOrIndex) const;
 
  private:
+  // Each stores a new value and answers whether there was one.
+  template <class T>
+  static bool Change(T& field, T value);
+  bool ChangeWithin(int& field, int value, int lowest, int highest);
+
+  void MyFont_FontChanged();
+
   Control& mControl;
+  Appearance& mAppearance;
+  PropertyWatcher mFontWatcher;
   bool mEventOnError = false;
 };
 

@@ -7,15 +7,13 @@
 
 namespace vexo {
 
-class Scrolling : public Scroller, Pinned {
+class Scrolling : public Scroller, ScrollBar::Listener, Pinned {
  public:
-  explicit Scrolling(Control& control);
+  explicit Scrolling(Control& control) : mControl(control) {}
 
   // The bar along the flow of the items; the other never shows.
   ScrollBar& Bar();
 
-  // Hands the ScrollBarStyle and Enabled of the control on to the bars.
-  void ApplyAppearance();
   void EnsureIndexVisible(int index);
   void MouseWheelScroll(WPARAM wheel);
   // Ends a press and its repeat timer, for a control that leaves its window.
@@ -24,11 +22,21 @@ class Scrolling : public Scroller, Pinned {
   Margins PagerSpace() const override;
   Margins BarSpace() const override;
   void UpdateScrollBars() override;
-  void PaintScrollBars(HDC dc, bool lastItemDrawn) override;
+  void PaintScrollBars(HDC dc) override { Bar().Paint(dc); }
   void Scrolled() override;
 
  private:
+  void DoChange(int smallSteps, int largeSteps) override;
+  void ThumbsChange(int value) override;
+  void LookChanged() override;
+
+  int IndexAfterSteps(int steps);
+  bool ExpandAncestors(VexoItem& item);
+  int TopIndexEndingAt(int index) const;
+
   Control& mControl;
+  ScrollBar mScrollBarV{*this, true};
+  ScrollBar mScrollBarH{*this, false};
 };
 
 }  // namespace vexo

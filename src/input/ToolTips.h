@@ -2,13 +2,14 @@
 #pragma once
 
 #include "framework/Geometry.h"
+#include "framework/Handles.h"
 #include "input/Control.h"
 
 namespace vexo {
 
 class ToolTips : Pinned {
  public:
-  explicit ToolTips(Control& control);
+  explicit ToolTips(Control& control) : mControl(control) {}
 
   // Tools that were not set between the two are removed. `area` is in the pixels of the control.
   void BeginToolUpdate();
@@ -22,7 +23,17 @@ class ToolTips : Pinned {
   void Destroy();
 
  private:
+  void CreateToolTip();
+  void Send(UINT message, int index, const Rect& area = {}) const;
+  void SupplyText(NMTTDISPINFOW& request, int index);
+
   Control& mControl;
+  UniqueWindow mToolTip;
+  // The tools by item index, with their rectangles in the container window.
+  std::unordered_map<int, Rect> mTools;
+  std::unordered_map<int, Rect> mStaleTools;
+  // The tool-tip window reads the text after its request has been answered.
+  std::wstring mText;
 };
 
 }  // namespace vexo

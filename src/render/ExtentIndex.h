@@ -6,7 +6,12 @@
 
 namespace vexo {
 
-// Of a run of items, along the direction in which they flow. Items that are not shown add nothing.
+// An item's size along the direction in which the items flow.
+inline int ExtentOf(VexoItem& item) {
+  return std::max(item.IsVerticalFlow() ? item.CalcHeight() : item.CalcWidth(), 0);
+}
+
+// Of a run of items. Items that are not shown add nothing.
 struct Totals {
   int64_t Extent = 0;
   // The same without the springs.

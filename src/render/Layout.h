@@ -3,7 +3,7 @@
 #pragma once
 
 #include "items/ImageBinding.h"
-#include "render/Appearance.h"
+#include "render/CaptionRuler.h"
 #include "render/ExtentIndex.h"
 
 namespace vexo {
@@ -15,10 +15,9 @@ class Scroller {
   virtual Margins PagerSpace() const = 0;
   // The room that a bar takes inside the item area, at its right or bottom.
   virtual Margins BarSpace() const = 0;
-  // Shows, ranges and places the bars for the present page. Runs at every paint, and asks for another
-  // only when something changed.
+  // Shows, ranges and places the bars for the present page.
   virtual void UpdateScrollBars() = 0;
-  virtual void PaintScrollBars(HDC dc, bool lastItemDrawn) = 0;
+  virtual void PaintScrollBars(HDC dc) = 0;
   // Another TopIndex was asked for.
   virtual void Scrolled() = 0;
 
@@ -50,7 +49,7 @@ class Layout : Pinned {
   // Empty when no grip is drawn.
   Rect SizeGripRect() const;
 
-  int GetLineHeight() const;
+  CaptionRuler& Ruler() { return mRuler; }
   ItemMetrics Metrics() const;
   int GetTabPosPixels() const { return mTabPosPixels; }
   void CalcTabPos();
@@ -58,15 +57,17 @@ class Layout : Pinned {
   int TopIndex() const { return mTopIndex; }
   void SetTopIndex(int index);
   // Fits the page to the present items and geometry.
-  void FitPage() { SetTopIndex(mTopIndex); }
+  void FitPage() { FitFrom(mTopIndex); }
   // How many indexes from TopIndex fit whole; the number of items when all of them do.
   int PageCount() const { return mPageCount; }
   // The extent that springs share when all items fit.
   int FreeSpace() const { return mFreeSpace; }
   // The extent of the items before the page.
-  int64_t ScrollPos();
+  int64_t ScrollPos() { return Extents().Before(mTopIndex).FixedExtent; }
   // The shown items of the page, and after them the one that fits only in part.
   std::vector<PageItem> Page();
+  // The last shown item fits the page whole.
+  bool LastItemDrawn() { return Extents().NextShown(mTopIndex + mPageCount) == 0; }
   ExtentIndex& Extents();
 
   void ItemReshaped(int index) { mExtents.ItemReshaped(index); }
@@ -80,17 +81,14 @@ class Layout : Pinned {
   void Refresh();
   void RecalcAndRefresh();
   void MarkLayoutDirty(bool refresh);
-  void MarkFontDirty();
-
-  MeasurePasses Passes() const { return mPasses; }
-  int MeasureCaption(std::wstring_view text, TextFlags style) const;
-  // Serves the requests made since the last paint.
+  void MarkFontDirty() { mRuler.MarkFontDirty(); }
+  // Serves the requests made since the last paint, and settles the page, the springs and the scroll bars.
   void PrepareToPaint();
-  // While the result lives, captions are measured in `dc` instead of a device context made for each.
-  ScopedValue<HDC> MeasureIn(HDC dc) { return {mMeasuringDC, dc}; }
 
  private:
-  int Measure(const std::function<int(HDC)>& measure) const;
+  int PageExtent() const;
+  void FitFrom(int first);
+  void SizeSprings();
 
   ControlSite& mSite;
   const Appearance& mAppearance;
@@ -100,7 +98,7 @@ class Layout : Pinned {
 
   Rect mBounds;
   bool mSizeGripOn = false;
-  mutable int mLineHeight = 0;  // 0 until measured
+  mutable CaptionRuler mRuler;
   int mTabPosPixels = 0;
 
   ExtentIndex mExtents;
@@ -111,10 +109,6 @@ class Layout : Pinned {
   int mFreeSpace = 0;
 
   bool mRedraw = true;
-  bool mMeasureDirty = false;
-  bool mFontDirty = false;
-  MeasurePasses mPasses;
-  HDC mMeasuringDC = nullptr;
 };
 
 }  // namespace vexo

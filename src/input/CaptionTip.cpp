@@ -1,0 +1,115 @@
+#include "input/CaptionTip.h"
+
+#include "drawing/Shapes.h"
+#include "drawing/TextDrawing.h"
+#include "framework/WindowHelpers.h"
+#include "input/ModuleState.h"
+#include "input/Mouse.h"
+#include "render/Layout.h"
+
+namespace vexo {
+namespace {
+
+constexpr Window::Style kBoxStyle{L"frmTooltipsTrack", WS_POPUP,
+                                  WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE};
+constexpr int kHandCursor = 1001;
+constexpr int kTextInset = 2;
+
+int CaptionWidth(const Appearance& appearance, VexoItem& item) {
+  const WindowDC screen;
+  const UniqueFont font = appearance.MakeFont();
+  const Selected selected(screen, font.get());
+  return LimitPixels(modAPI::MeasureText(screen, item.Caption(), item.Painted().DrawnStyle).Width());
+}
+
+}  // namespace
+
+void CaptionTip::ShowCaptionTip(VexoItem& item) {
+  const HWND container = mControl.GetContainerHwnd();
+  const Rect caption = item.Rects().CaptionTip;
+  // The rectangle of a menu entry is one of its popup.
+  if (!container || item.IsSubItem() || caption.IsEmpty() ||
+      caption.Intersect(mControl.layout.ItemArea()) != caption) {
+    return HideCaptionTip();
+  }
+  if (!mBox) {
+    mBox = std::make_unique<Window>(
+        kBoxStyle, nullptr, Rect{},
+        [this](HWND box, UINT message, WPARAM, LPARAM) { return HandleMessage(box, message); });
+  }
+  mItem = &item;
+  const HWND box = modAPI::Module().TipWindowHwnd = mBox->Handle();
+  if (!box) return;
+  const Point corner = modAPI::ToScreen(container, mControl.site.Origin() + caption.TopLeft());
+  InvalidateRect(box, nullptr, FALSE);
+  SetWindowPos(box, HWND_TOPMOST, corner.x - kTextInset, corner.y,
+               CaptionWidth(mControl.appearance, item) + 2 * kTextInset, caption.Height(),
+               SWP_SHOWWINDOW | SWP_NOACTIVATE);
+}
+
+void CaptionTip::HideCaptionTip() {
+  if (!mBox) return;
+  HWND& shown = modAPI::Module().TipWindowHwnd;
+  if (shown == mBox->Handle()) shown = nullptr;
+  mBox.reset();
+}
+
+void CaptionTip::ItemsRemoved() {
+  if (!mItem.Get() || !mItem.Get()->IsInControl()) HideCaptionTip();
+}
+
+std::optional<LRESULT> CaptionTip::HandleMessage(HWND box, UINT message) {
+  const ComPtr<Control> held = &mControl;
+  switch (message) {
+    case WM_PAINT: {
+      RECT client;
+      GetClientRect(box, &client);
+      PaintCaptionTip(PaintDC(box), Rect::From(client));
+      return 0;
+    }
+    case WM_MOUSEACTIVATE:
+      return MA_NOACTIVATE;
+    case WM_SETCURSOR:
+      if (!mItem.Get() || !mItem.Get()->HandPointer()) return std::nullopt;
+      SetCursor(LoadCursorW(ModuleInstance(), MAKEINTRESOURCEW(kHandCursor)));
+      return TRUE;
+    case WM_MOUSEMOVE:
+      return ForwardMouse(message, modAPI::HeldButtons(), modAPI::HeldShiftKeys());
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+      return ForwardMouse(message, bmLeft, modAPI::HeldShiftKeys());
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+      return ForwardMouse(message, bmRight, modAPI::HeldShiftKeys());
+    case WM_MBUTTONDOWN:
+      return ForwardMouse(WM_RBUTTONDOWN, bmMiddle, modAPI::HeldShiftKeys());
+    case WM_MBUTTONUP:
+      return ForwardMouse(WM_RBUTTONUP, bmMiddle, modAPI::HeldShiftKeys());
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK:
+      return ForwardMouse(WM_LBUTTONDBLCLK, 0, 0);
+    default:
+      return std::nullopt;
+  }
+}
+
+void CaptionTip::PaintCaptionTip(HDC dc, const Rect& box) const {
+  modAPI::FillRectColor(dc, box, kInfoBack);
+  modAPI::FrameRectColor(dc, box, kBlack);
+  VexoItem* item = mItem.Get();
+  if (!item) return;
+  const UniqueFont font = mControl.appearance.MakeFont();
+  const Selected selected(dc, font.get());
+  SetBkMode(dc, TRANSPARENT);
+  modAPI::DrawText(dc, item->Caption(), box.TrimLeft(kTextInset), kInfoText, item->Painted().DrawnStyle);
+}
+
+// The box is not there as far as the mouse is concerned.
+LRESULT CaptionTip::ForwardMouse(UINT message, short button, short shift) {
+  mControl.mouse.HandleMouseMessage(
+      {message, button, shift, modAPI::GetCursorClientPos(mControl.GetContainerHwnd())});
+  return 0;
+}
+
+}  // namespace vexo

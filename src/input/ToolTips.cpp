@@ -1,0 +1,84 @@
+#include "input/ToolTips.h"
+
+#include "input/Slots.h"
+#include "items/VexoItems.h"
+
+namespace vexo {
+namespace {
+
+constexpr int kMaxTipWidth = 500;
+
+}  // namespace
+
+void ToolTips::BeginToolUpdate() { mStaleTools.merge(mTools); }
+
+void ToolTips::SetItemTool(int index, const Rect& area) {
+  if (!mControl.GetContainerHwnd()) return;
+  if (!mToolTip) CreateToolTip();
+  if (!mToolTip) return;
+  const Rect placed = area.Offset(mControl.site.Origin()).Grow(1, 1);
+  const auto known = mStaleTools.extract(index);
+  mTools[index] = placed;
+  if (!known) return Send(TTM_ADDTOOLW, index, placed);
+  if (known.mapped() != placed) Send(TTM_NEWTOOLRECTW, index, placed);
+}
+
+void ToolTips::EndToolUpdate() {
+  for (const auto& tool : std::exchange(mStaleTools, {})) Send(TTM_DELTOOLW, tool.first);
+}
+
+void ToolTips::ResetTips() {
+  if (!mToolTip) return;
+  SendMessageW(mToolTip.get(), TTM_ACTIVATE, FALSE, 0);
+  SendMessageW(mToolTip.get(), TTM_ACTIVATE, TRUE, 0);
+}
+
+std::optional<LRESULT> ToolTips::HandleNotification(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!mToolTip) return std::nullopt;
+  if (message == WM_NOTIFYFORMAT) {
+    if (lParam == NF_QUERY && reinterpret_cast<HWND>(wParam) == mToolTip.get()) return NFR_UNICODE;
+  } else if (auto* header = reinterpret_cast<NMHDR*>(lParam)) {
+    if (header->hwndFrom == mToolTip.get() && header->code == TTN_GETDISPINFOW) {
+      SupplyText(*reinterpret_cast<NMTTDISPINFOW*>(header), header->idFrom);
+    }
+  }
+  return std::nullopt;
+}
+
+void ToolTips::Destroy() {
+  // Removing the tools one by one takes the tool tip's own subclass off the container window.
+  BeginToolUpdate();
+  EndToolUpdate();
+  mToolTip.reset();
+}
+
+void ToolTips::CreateToolTip() {
+  mToolTip.reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT,
+                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                                 ModuleInstance(), nullptr));
+  if (!mToolTip) return;
+  SendMessageW(mToolTip.get(), TTM_SETMAXTIPWIDTH, 0, kMaxTipWidth);
+  SendMessageW(mToolTip.get(), TTM_ACTIVATE, TRUE, 0);
+}
+
+void ToolTips::Send(UINT message, int index, const Rect& area) const {
+  TTTOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V1_SIZE;
+  tool.uFlags = TTF_SUBCLASS;
+  tool.hwnd = mControl.GetContainerHwnd();
+  tool.uId = index;
+  tool.rect = area.Native();
+  tool.hinst = ModuleInstance();
+  tool.lpszText = LPSTR_TEXTCALLBACKW;
+  SendMessageW(mToolTip.get(), message, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void ToolTips::SupplyText(NMTTDISPINFOW& request, int index) {
+  const VexoItem* item = mControl.items.At(index);
+  if (!item || modAPI::GetHotControl().Get() != &mControl) return;
+  if (item->ToolTipText().find_first_not_of(L' ') == std::wstring::npos) return;
+  mText = item->ToolTipText();
+  request.lpszText = mText.data();
+}
+
+}  // namespace vexo
