@@ -6,22 +6,23 @@
 
 namespace vexo {
 
+class frmTemplate;
+
 class DropDowns : Pinned {
  public:
   explicit DropDowns(Control& control);
-
   ~DropDowns();
 
   void OpenItemDropDown(VexoItem& item);
   void CloseDropDown();
 
-  bool DropDownOpen() const;
+  bool DropDownOpen() const { return mOpen != nullptr; }
   // The item whose drop-down is open.
   ComPtr<VexoItem> DropDownItem() const;
   // The window that the host supplied; null for the built-in list.
   HWND GetDropDownHwnd() const;
   // The window of the host is being shown, which changes the activation.
-  bool DropDownShowing() const;
+  bool DropDownShowing() const { return mDropDownShowing; }
 
   // Hand input on to the built-in list. False when none is open.
   bool ForwardKey(int keyCode, int shift);
@@ -32,7 +33,21 @@ class DropDowns : Pinned {
   void ItemsRemoved();
 
  private:
+  struct DropDown;
+
+  void OpenList(VexoItem& item);
+  void ShowHostWindow(VexoItem& item, const LateBound& form);
+  void ShowModally(const DropDown& open, Point corner);
+  void ShowBuiltInList(VexoItem& item);
+  bool CanOpenFor(const VexoItem& item) const;
+  Rect CellOnScreen(const VexoItem& item) const;
+  void StartWatching();
+  ComPtr<frmTemplate> BuiltInList() const;
+
   Control& mControl;
+  // Shared, so that whoever calls the host can tell afterwards whether the same one is still open.
+  std::shared_ptr<DropDown> mOpen;
+  bool mDropDownShowing = false;
 };
 
 namespace modAPI {

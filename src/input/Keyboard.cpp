@@ -108,4 +108,9 @@ void HandleForwardedKey(Control& list, WPARAM keyCode, LPARAM modifiers) {
   list.events.KeyPress(key);
 }
 
+LPARAM ForwardedModifiers(int shift) {
+  return (shift & shShift ? kForwardedShift : 0) | (shift & shCtrl ? kForwardedCtrl : 0) |
+         (shift & shAlt ? kForwardedAlt : 0);
+}
+
 }  // namespace vexo

@@ -10,6 +10,7 @@ bool HandleKey(Control& control, int keyCode, int shift);
 
 // The owner of a drop-down list sends its keys to the list's window, where they arrive like this.
 void HandleForwardedKey(Control& list, WPARAM keyCode, LPARAM modifiers);
+LPARAM ForwardedModifiers(int shift);
 
 namespace modAPI {
 
