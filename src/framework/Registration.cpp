@@ -22,12 +22,6 @@ struct OwnedKey {
   std::vector<Value> Values;
 };
 
-std::wstring GuidText(REFGUID guid) {
-  wchar_t text[39];
-  StringFromGUID2(guid, text, std::size(text));
-  return text;
-}
-
 std::optional<TLIBATTR> LibraryAttributes() {
   ITypeLib* library = ModuleTypeLibrary();
   TLIBATTR* borrowed = nullptr;

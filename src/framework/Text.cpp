@@ -53,6 +53,12 @@ double Val(std::wstring_view text) {
   return value;
 }
 
+std::wstring GuidText(REFGUID guid) {
+  wchar_t text[39];
+  StringFromGUID2(guid, text, std::size(text));
+  return text;
+}
+
 BSTR NewBstr(std::wstring_view text) {
   const BSTR copy = SysAllocStringLen(text.data(), text.size());
   if (!copy) throw std::bad_alloc();

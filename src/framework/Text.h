@@ -18,6 +18,9 @@ struct IgnoringCase {
 // octal after "&O". Blanks are passed over; 0 when there is none.
 double Val(std::wstring_view text);
 
+// In braces, as the registry has it.
+std::wstring GuidText(REFGUID guid);
+
 // A null BSTR is the empty text.
 inline std::wstring_view TextOf(BSTR text) { return {text ? text : L"", SysStringLen(text)}; }
 

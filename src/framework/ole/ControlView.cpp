@@ -2,16 +2,13 @@
 
 #include "framework/ExceptionFilter.h"
 #include "framework/ole/ControlCore.h"
+#include "framework/ole/Units.h"
 
 namespace vexo {
 namespace {
 
 bool IsDrawnAspect(DWORD aspect) {
   return aspect == DVASPECT_CONTENT || aspect == DVASPECT_OPAQUE || aspect == DVASPECT_TRANSPARENT;
-}
-
-Rect Limited(const RECTL& r) {
-  return {LimitPixels(r.left), LimitPixels(r.top), LimitPixels(r.right), LimitPixels(r.bottom)};
 }
 
 bool SameSize(const Rect& a, const Rect& b) { return a.Width() == b.Width() && a.Height() == b.Height(); }
@@ -147,8 +144,7 @@ bool ControlView::HitTest(const Rect& bounds, Point point) {
 
 STDMETHODIMP ControlView::QueryHitPoint(DWORD, const RECT* bounds, POINT point, LONG, DWORD* hit) {
   if (!bounds || !hit) return E_POINTER;
-  const Rect area = Limited({bounds->left, bounds->top, bounds->right, bounds->bottom});
-  return mCore.Do([&] { *hit = HitTest(area, point) ? HITRESULT_HIT : HITRESULT_OUTSIDE; });
+  return mCore.Do([&] { *hit = HitTest(Limited(*bounds), point) ? HITRESULT_HIT : HITRESULT_OUTSIDE; });
 }
 
 STDMETHODIMP ControlView::QueryHitRect(DWORD, const RECT* bounds, const RECT* area, LONG, DWORD* hit) {

@@ -4,15 +4,6 @@
 #include "framework/ole/Units.h"
 
 namespace vexo {
-namespace {
-
-Rect Limited(const RECT& given) {
-  const Point corner(LimitPixels(given.left), LimitPixels(given.top));
-  return {corner.x, corner.y, std::max<int>(corner.x, LimitPixels(given.right)),
-          std::max<int>(corner.y, LimitPixels(given.bottom))};
-}
-
-}  // namespace
 
 InPlaceObject::InPlaceObject(ControlCore& core, ComObject& whole) : Facet(core, whole) {
   const SIZEL size = HimetricToPixels(core.Object.Extent());
@@ -149,7 +140,8 @@ void InPlaceObject::SetActiveObject(bool active) {
 STDMETHODIMP InPlaceObject::SetObjectRects(const RECT* position, const RECT* clip) {
   if (!position) return E_POINTER;
   return mCore.Do([&] {
-    Move(Limited(*position));
+    const Rect given = Limited(*position);
+    Move(Rect::At(given.TopLeft(), std::max(given.Width(), 0), std::max(given.Height(), 0)));
     ClipWindow(clip ? Limited(*clip) : mPosition);
   });
 }

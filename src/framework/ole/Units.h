@@ -7,6 +7,11 @@ namespace vexo {
 
 enum class Axis { Horizontal, Vertical };
 
+// A RECT or a RECTL from the container.
+Rect Limited(const auto& r) {
+  return {LimitPixels(r.left), LimitPixels(r.top), LimitPixels(r.right), LimitPixels(r.bottom)};
+}
+
 SIZEL HimetricToPixels(SIZEL size);
 
 // Container units are pixels where the site is null or does not answer.
