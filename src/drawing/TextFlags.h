@@ -26,5 +26,8 @@ constexpr TextFlags tfGrey = 0x10000;     // with tfDisabled: grey instead of em
 constexpr TextFlags tfPassword = 0x20000;
 
 constexpr TextFlags FlagIf(bool condition, TextFlags flags) { return condition ? flags : tfNone; }
+constexpr TextFlags WithFlag(TextFlags flags, TextFlags flag, bool on) {
+  return on ? flags | flag : flags & ~flag;
+}
 
 }  // namespace vexo

@@ -14,6 +14,7 @@ class KeyedElement {
   const std::wstring& Key() const { return mKey; }
 
  protected:
+  bool IsInCollection() const { return mPosition != 0; }
   // Only while in no collection.
   void StoreKey(std::wstring key) { mKey = std::move(key); }
 

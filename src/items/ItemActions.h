@@ -14,6 +14,9 @@ bool HandleDropDownKey(VexoItem& item, std::wstring_view keyText);
 // `shift` holds ShiftMask bits.
 bool HandleValueKey(VexoItem& item, int keyCode, int shift);
 
+// What a link opens: an e-mail address gets its scheme.
+std::wstring LinkAddress(std::wstring_view text);
+
 // The index of the first sub-item with exactly this caption, or 0.
 int FindSubItemByCaption(const VexoItem& item, std::wstring_view caption);
 

@@ -98,4 +98,8 @@ class ItemOwner : public InnerObject {
   ~ItemOwner() = default;
 };
 
+// Reports through the owner; once that has ended there is only the run-time error.
+void RaiseError(const WeakLink<ItemOwner>& owner, int number, std::wstring_view text1 = {},
+                std::wstring_view text2 = {});
+
 }  // namespace vexo

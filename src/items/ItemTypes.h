@@ -1,5 +1,5 @@
 // What an item's type alone decides: its family, its traits and its default colours.
-// A type is any number; one that VexoItemType does not list has no family.
+// A type is any number; one that VexoItemType does not list has no traits.
 #pragma once
 
 #include "KytVexoUI.h"
@@ -31,6 +31,12 @@ template <class... Types>
 constexpr bool IsOneOf(int type, Types... types) {
   return ((type == types) || ...);
 }
+
+constexpr bool IsBetween(int type, VexoItemType first, VexoItemType last) {
+  return type >= first && type <= last;
+}
+
+bool IsListedType(int type);
 
 enum VerticalAlignment { vaTop, vaBottom, vaCenter };
 
@@ -64,11 +70,32 @@ struct ItemTraits {
   bool HoldsObject;
   // Its default action, Enter and Space start the in-place editor.
   bool IsEditable;
+  // Takes the free space; a header object does so too, while it is expanded.
+  bool IsSpring;
+  // Setting its Value checks or unchecks it.
+  bool ValueSetsChecked;
   vexo::VerticalAlignment VerticalAlignment;
   PanelKind Panel;
 };
 
 const ItemTraits& TraitsOf(int type);
+
+// The properties that a change of type overwrites.
+struct TypeLook {
+  int Alignment = alLeftJustify;
+  OleColor ForeColor = kBlack;
+  OleColor BackColor = kBlack;
+  OleColor SelectedBackColor = kBlack;
+  OleColor SelectedForeColor = kBlack;
+  OleColor HotForeColor = kBlack;
+  OleColor HotBackColor = kBlack;
+  OleColor ValueBackColor = kBlack;
+  OleColor ValueForeColor = kBlack;
+  OleColor ValueSelectedBackColor = kBlack;
+  OleColor ValueSelectedForeColor = kBlack;
+};
+
+const TypeLook& DefaultLookOf(int type);
 
 // The default that a type gives to the property with a two-letter code, such as "BK" for BackColor.
 // Nothing for a code that has no such default.
