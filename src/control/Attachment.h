@@ -1,7 +1,10 @@
 // Having no window, a control listens on its container's: it subclasses that window and shares the
-// thread's keyboard hook.
+// thread's keyboard hook. Much is told only to the form, so it listens on the windows above as well.
 #pragma once
 
+#include <list>
+
+#include "control/Subclass.h"
 #include "input/Control.h"
 
 namespace vexo {
@@ -15,12 +18,19 @@ class Attachment : Pinned {
 
   // Does nothing for a control that is attached, closed or without a container window.
   void AttachWindow();
-  // The caller has already closed what the control had open.
-  void DetachWindow();
+  // Closes what the control has open, detaches it and takes it out of the thread's slots.
+  void LeaveWindow();
 
  private:
+  static std::optional<LRESULT> WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static Attachment* Of(const Control& control);
+  void Listen();
+  void DetachWindow();
+
   Control& mControl;
   HWND mContainer = nullptr;
+  // Of the container window, and then of its ancestors.
+  std::list<Subclass> mSubclasses;
 };
 
 }  // namespace vexo

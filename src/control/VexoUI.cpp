@@ -94,16 +94,7 @@ void VexoUI::UserControl_Hide() {
 
 void VexoUI::LeaveWindow() {
   mAttachPending = false;
-  mMenus.Close();
-  mDropDowns.CloseDropDown();
-  mEditor.EndEdit();
-  mCaptionTip.HideCaptionTip();
-  mToolTips.Destroy();
-  mScrolling.Reset();
-  mMouse.Reset();
-  mHot.Reset();
-  mAttachment.DetachWindow();
-  modAPI::LeaveSlots(mControl);
+  mAttachment.LeaveWindow();
 }
 
 void VexoUI::UserControl_Close() {

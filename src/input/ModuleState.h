@@ -28,16 +28,25 @@ namespace modAPI {
 
 void InitModule();
 ModuleState& Module();
+void ReadWheelScrollLines();
 
+void RegisterControl(HWND container, Control& control);
+void UnregisterControl(HWND container, Control& control);
 // The subclassed windows in the order of their first control, and the controls on one in their order.
 std::vector<HWND> Containers();
 std::vector<ComPtr<Control>> ControlsOn(HWND container);
+// The controls on a window and on its descendants.
+std::vector<ComPtr<Control>> ControlsWithin(HWND window);
+// The attached control that a host knows by this address.
+ComPtr<Control> ControlFromPointer(uintptr_t address);
 
 void NotifyControls(HWND container, PanelKind changed);
 
 // The desktop window's properties tell others what is attached. We only ever write them.
 void SetGlobalProp(const std::wstring& key, uintptr_t value);
 void RemoveGlobalProp(const std::wstring& key);
+// A window as the keys name it.
+std::wstring WindowKey(HWND window);
 
 }  // namespace modAPI
 }  // namespace vexo

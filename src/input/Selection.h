@@ -8,27 +8,33 @@ namespace vexo {
 
 class Selection : Pinned {
  public:
-  explicit Selection(Control& control);
+  explicit Selection(Control& control) : mControl(control) {}
 
   // Below 1 when nothing is selected.
-  int GetSelectedIndex() const;
+  int GetSelectedIndex() const { return mSelectedIndex; }
   ComPtr<VexoItem> SelectedItem() const;
   void SelectIndex(int index);
   void SelectNextItem(int delta);
-  int CaretIndex() const;
-  void SetCaretIndex(int index);
+  int CaretIndex() const { return mCaretIndex; }
+  void SetCaretIndex(int index) { mCaretIndex = index; }
 
   // While the result lives, selecting raises no Click: a mouse message or a shortcut raises its own.
-  [[nodiscard]] ScopedValue<bool> SuppressClick();
+  [[nodiscard]] ScopedValue<bool> SuppressClick() { return {mSuppressClick, true}; }
   // While the result lives, a click on an item with a value gives the control the focus.
-  [[nodiscard]] ScopedValue<bool> ClickByShortcut();
+  [[nodiscard]] ScopedValue<bool> ClickByShortcut() { return {mClickByShortcut, true}; }
 
   // Groups are formed in the collection that holds the item.
   void ItemClick(VexoItem& item);
   void ToggleItemExpanded(VexoItem& item, bool alreadyChanged = false);
 
  private:
+  void ChangeOwnState(VexoItem& item);
+
   Control& mControl;
+  int mSelectedIndex = 0;
+  int mCaretIndex = 0;
+  bool mSuppressClick = false;
+  bool mClickByShortcut = false;
 };
 
 }  // namespace vexo

@@ -7,12 +7,11 @@
 namespace vexo {
 
 enum TimerSlot {
-  tsShowAll = 1,         // Menus::ShowAll
-  tsPendingMenu,         // Menus::OpenPending
-  tsHoverPoll,           // repeats; belongs to a container window
-  tsFollowFocus,         // HostedControls::TrackActiveControl
-  tsMenuJustClosed = 6,  // has no action: that it runs is what counts
-  tsDropDownWatch,       // repeats; DropDowns::Watch
+  tsShowAll = 1,     // Menus::ShowAll
+  tsPendingMenu,     // Menus::OpenPending
+  tsFollowFocus,     // HostedControls::TrackActiveControl
+  tsMenuJustClosed,  // has no action: that it runs is what counts
+  tsDropDownWatch,   // repeats; DropDowns::Watch
 };
 
 namespace modAPI {
