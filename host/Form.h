@@ -21,7 +21,7 @@ struct FormOptions {
   bool OnPanel = false;
   bool DesignMode = false;
   Units Scale = Units::Pixels;
-  // Many containers never ask a windowless control whether the mouse is over it.
+  // Many containers never ask a windowless control whether the mouse is over it, nor tell it so.
   bool AsksHitTest = true;
   OLE_COLOR BackColor = 0x80000000 | COLOR_BTNFACE;
   std::wstring FontName = L"Tahoma";

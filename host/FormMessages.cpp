@@ -131,10 +131,10 @@ std::optional<LRESULT> Form::SurfaceMessage(HWND window, UINT message, WPARAM wP
 
 ComPtr<FormSite> Form::MouseTarget(Point point) const {
   if (mCapturing.Get()) return mCapturing.Lock();
+  if (!mOptions.AsksHitTest) return nullptr;
   const auto sites = VisibleSites();
   for (const auto& site : sites | std::views::reverse) {
-    if (!site->IsWindowless() || !site->Position().Contains(point)) continue;
-    if (!mOptions.AsksHitTest || site->IsHit(point)) return site;
+    if (site->IsWindowless() && site->Position().Contains(point) && site->IsHit(point)) return site;
   }
   return nullptr;
 }

@@ -1,13 +1,9 @@
 #include "host/FormSite.h"
 
 #include "framework/Error.h"
+#include "framework/ole/Units.h"
 
 namespace vexo::host {
-namespace {
-
-constexpr double kHimetricPerInch = 2540;
-
-}  // namespace
 
 FormSite::FormSite(Form& form, ActiveXControl& owner, const ControlOptions& options)
     : EmbeddedControl(form.Surface(), options.Windowless),
@@ -15,7 +11,8 @@ FormSite::FormSite(Form& form, ActiveXControl& owner, const ControlOptions& opti
       mOwner(&owner),
       mSaved(options.Saved),
       mRunMode(!form.Options().DesignMode),
-      mUnitsPerHimetric(form.UnitsPerPixel() * GetDeviceCaps(WindowDC(), LOGPIXELSX) / kHimetricPerInch) {}
+      mUnitsPerHimetric(double{form.UnitsPerPixel()} * GetDeviceCaps(WindowDC(), LOGPIXELSX) /
+                        kHimetricPerInch) {}
 
 bool FormSite::IsHit(Point point) const {
   const auto view = Query<IViewObjectEx>(Object());

@@ -1,11 +1,9 @@
 #include "framework/EmbeddedControl.h"
 
-#include "framework/Handles.h"
+#include "framework/ole/Units.h"
 
 namespace vexo {
 namespace {
-
-constexpr int kHimetricPerInch = 2540;
 
 class EventRelay : public Dispatcher {
  public:
@@ -156,9 +154,7 @@ bool EmbeddedControl::DoVerb(LONG verb) {
 }
 
 void EmbeddedControl::SetExtent() {
-  const WindowDC screen;
-  SIZEL extent{MulDiv(mPosition.Width(), kHimetricPerInch, GetDeviceCaps(screen, LOGPIXELSX)),
-               MulDiv(mPosition.Height(), kHimetricPerInch, GetDeviceCaps(screen, LOGPIXELSY))};
+  SIZEL extent = PixelsToHimetric({mPosition.Width(), mPosition.Height()});
   if (const ComPtr<IOleObject> control = mControl) control->SetExtent(DVASPECT_CONTENT, &extent);
 }
 

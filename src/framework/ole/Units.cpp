@@ -5,8 +5,6 @@
 namespace vexo {
 namespace {
 
-constexpr int kHimetricPerInch = 2540;
-
 // Where a container's units start, and how many of them make a pixel.
 struct Scale {
   double Zero = 0;
@@ -42,6 +40,11 @@ Scale ScaleOf(IOleControlSite* site, Axis axis, ScaleMode mode) {
 SIZEL HimetricToPixels(SIZEL size) {
   return {LimitPixels(MulDiv(size.cx, PixelsPerInch(Axis::Horizontal), kHimetricPerInch)),
           LimitPixels(MulDiv(size.cy, PixelsPerInch(Axis::Vertical), kHimetricPerInch))};
+}
+
+SIZEL PixelsToHimetric(SIZEL size) {
+  return {MulDiv(size.cx, kHimetricPerInch, PixelsPerInch(Axis::Horizontal)),
+          MulDiv(size.cy, kHimetricPerInch, PixelsPerInch(Axis::Vertical))};
 }
 
 float ConvertScale(IOleControlSite* site, Axis axis, float value, ScaleMode from, ScaleMode to) {

@@ -5,6 +5,8 @@
 
 namespace vexo {
 
+constexpr int kHimetricPerInch = 2540;
+
 enum class Axis { Horizontal, Vertical };
 
 // A RECT or a RECTL from the container.
@@ -13,6 +15,7 @@ Rect Limited(const auto& r) {
 }
 
 SIZEL HimetricToPixels(SIZEL size);
+SIZEL PixelsToHimetric(SIZEL size);
 
 // Container units are pixels where the site is null or does not answer.
 float ConvertScale(IOleControlSite* site, Axis axis, float value, ScaleMode from, ScaleMode to);
