@@ -75,7 +75,7 @@ void Attachment::LeaveWindow() {
   mControl.mouse.Reset();
   mControl.hot.Reset();
   mControl.captionTip.HideCaptionTip();
-  mControl.toolTips.Destroy();  // its subclass lies on top of ours
+  mControl.toolTips.Destroy();
   DetachWindow();
   modAPI::LeaveSlots(mControl);
 }

@@ -32,6 +32,7 @@ constexpr ButtonMessages SingleClickOf(UINT doubleClick) {
 
 bool Mouse::HandleMouseMessage(const MouseMessage& message) {
   const bool inArea = message.Position && mControl.layout.PtInDrawArea(*message.Position);
+  if (message.Position) mControl.toolTips.RelayMouse(message.Id, *message.Position);
   if (const std::optional<bool> answer = Refuse(inArea)) return *answer;
   if (message.Id == WM_MOUSEMOVE && message.Button == 0) {
     EndPress();

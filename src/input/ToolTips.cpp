@@ -1,5 +1,6 @@
 #include "input/ToolTips.h"
 
+#include "framework/WindowHelpers.h"
 #include "input/Slots.h"
 #include "items/VexoItems.h"
 
@@ -27,6 +28,15 @@ void ToolTips::EndToolUpdate() {
   for (const auto& tool : std::exchange(mStaleTools, {})) Send(TTM_DELTOOLW, tool.first);
 }
 
+// Left to subclass the container window itself, one control's tool tip would displace another's.
+void ToolTips::RelayMouse(UINT message, Point position) const {
+  if (!mToolTip) return;
+  const HWND container = mControl.GetContainerHwnd();
+  MSG relayed{
+      container, message, 0, modAPI::Packed(position), GetTickCount(), modAPI::ToScreen(container, position)};
+  SendMessageW(mToolTip.get(), TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
+}
+
 void ToolTips::ResetTips() {
   if (!mToolTip) return;
   SendMessageW(mToolTip.get(), TTM_ACTIVATE, FALSE, 0);
@@ -46,9 +56,8 @@ std::optional<LRESULT> ToolTips::HandleNotification(UINT message, WPARAM wParam,
 }
 
 void ToolTips::Destroy() {
-  // Removing the tools one by one takes the tool tip's own subclass off the container window.
-  BeginToolUpdate();
-  EndToolUpdate();
+  mTools.clear();
+  mStaleTools.clear();
   mToolTip.reset();
 }
 
@@ -64,7 +73,6 @@ void ToolTips::CreateToolTip() {
 void ToolTips::Send(UINT message, int index, const Rect& area) const {
   TTTOOLINFOW tool{};
   tool.cbSize = TTTOOLINFOW_V1_SIZE;
-  tool.uFlags = TTF_SUBCLASS;
   tool.hwnd = mControl.GetContainerHwnd();
   tool.uId = index;
   tool.rect = area.Native();

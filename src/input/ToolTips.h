@@ -16,6 +16,8 @@ class ToolTips : Pinned {
   void SetItemTool(int index, const Rect& area);
   void EndToolUpdate();
 
+  // A mouse message of the container window.
+  void RelayMouse(UINT message, Point position) const;
   // The pointer has left: takes down a tip that is showing.
   void ResetTips();
   // For WM_NOTIFY and WM_NOTIFYFORMAT to the container window. Nothing when it is to be passed on.

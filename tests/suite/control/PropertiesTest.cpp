@@ -8,6 +8,8 @@ namespace {
 class PropertiesTest : public ControlTest {};
 
 TEST_F(PropertiesTest, ANewControlHasItsDefaultsAndACopyOfTheAmbientFont) {
+  formOptions.FontName = L"Courier New";
+  Reopen();
   const std::pair<const wchar_t*, int> defaults[] = {{L"BackColor", 0x80000005},
                                                      {L"BorderColor", 0x8000000C},
                                                      {L"ForeColor", 0x80000008},
@@ -28,7 +30,7 @@ TEST_F(PropertiesTest, ANewControlHasItsDefaultsAndACopyOfTheAmbientFont) {
   EXPECT_EQ(ui.Text(L"Caption"), L"Vexo1");
   EXPECT_EQ(ui.Text(L"TabPos"), L"50%");
 
-  EXPECT_EQ(ui[L"Font"].Text(L"Name"), L"Tahoma");
+  EXPECT_EQ(ui[L"Font"].Text(L"Name"), Object(form->Font()).Text(L"Name"));
   ui[L"Font"].Set(L"Bold", true);
   EXPECT_FALSE(Object(form->Font()).Bool(L"Bold"));
 }

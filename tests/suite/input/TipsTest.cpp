@@ -49,6 +49,9 @@ TEST_P(TipsTest, ToolsFollowThePageAndGoWithTheControl) {
   AddMany(40, ListItemFullRow);
   Item(1).Set(L"ToolTipText", L"first");
   Item(2).Set(L"ToolTipText", L"second");
+  const auto neighbour = AddControl(L"Vexo2", Rect::At({330, 17}, 100, 100));
+  Object(neighbour->Automation()[L"VexoItems"].Call(L"Add", 0, L"", L"x", ToolDefault))
+      .Set(L"ToolTipText", L"other");
   ASSERT_TRUE(ToolTipOver(Item(2)));
   const HWND tips = ToolTips().front();
   EXPECT_EQ(SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0), 2);
@@ -56,6 +59,7 @@ TEST_P(TipsTest, ToolsFollowThePageAndGoWithTheControl) {
   ui.Set(L"TopIndex", 2);
   EXPECT_TRUE(ToolTipOver(Item(2)));
   EXPECT_EQ(SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0), 1);
+  neighbour->Remove();
   CloseControl();
   EXPECT_EQ(LiveWindows(), windows);
 }
