@@ -38,8 +38,6 @@ void OnTimerAction(Control& owner, TimerSlot slot) {
       return owner.hosted.TrackActiveControl();
     case tsDropDownWatch:
       return owner.dropDowns.Watch();
-    case tsMenuJustClosed:
-      return;
   }
 }
 
@@ -69,8 +67,6 @@ void SetTimerSlot(Control& owner, TimerSlot slot, int milliseconds) {
   timer.Timer.SetInterval(milliseconds);
   timer.Timer.StartTimer();
 }
-
-bool IsTimerSlotRunning(TimerSlot slot) { return TimerIn(slot).Timer.IsRunning(); }
 
 void LeaveSlots(Control& control) {
   Slots& slots = PerThread<Slots>();

@@ -7,11 +7,10 @@
 namespace vexo {
 
 enum TimerSlot {
-  tsShowAll = 1,     // Menus::ShowAll
-  tsPendingMenu,     // Menus::OpenPending
-  tsFollowFocus,     // HostedControls::TrackActiveControl
-  tsMenuJustClosed,  // has no action: that it runs is what counts
-  tsDropDownWatch,   // repeats; DropDowns::Watch
+  tsShowAll = 1,    // Menus::ShowAll
+  tsPendingMenu,    // Menus::OpenPending
+  tsFollowFocus,    // HostedControls::TrackActiveControl
+  tsDropDownWatch,  // repeats; DropDowns::Watch
 };
 
 namespace modAPI {
@@ -27,7 +26,6 @@ void SetDropDownControl(Control* control);
 
 // Starts a slot anew, or stops it with 0. Does not start it for a control that is not attached.
 void SetTimerSlot(Control& owner, TimerSlot slot, int milliseconds);
-bool IsTimerSlotRunning(TimerSlot slot);
 
 // Takes the control out of every control slot and timer slot.
 void LeaveSlots(Control& control);

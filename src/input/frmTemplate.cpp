@@ -1,10 +1,8 @@
 #include "input/frmTemplate.h"
 
-#include "framework/WindowHelpers.h"
 #include "input/ControlEvents.h"
 #include "input/DropDowns.h"
 #include "input/Focus.h"
-#include "input/HotTracking.h"
 #include "input/Keyboard.h"
 #include "input/ModuleState.h"
 #include "input/Selection.h"
@@ -142,10 +140,9 @@ bool frmTemplate::Show(const Rect& cell, OleColor borderColor) {
   const auto owner = mOwner.Lock();
   mOwnerItemRect = cell;
   mList = owner->CreateControl();
-  mWindow = std::make_unique<Window>(kListWindow, nullptr, cell,
-                                     [this](HWND window, UINT message, WPARAM, LPARAM lParam) {
-                                       return WindowMessage(window, message, lParam);
-                                     });
+  mWindow = std::make_unique<Window>(
+      kListWindow, nullptr, cell,
+      [this](HWND window, UINT message, WPARAM, LPARAM) { return WindowMessage(window, message); });
   mSite = Make<EmbeddedControl>(Handle(), true);
   if (!Handle() || !mSite->Open(mList->Whole().Identity(), Rect::At({}, cell.Width(), cell.Height()))) {
     return false;
@@ -202,17 +199,11 @@ void frmTemplate::SendWheel(WPARAM wheel) {
   SendMessageW(Handle(), modAPI::Module().MsgDoMouseWheel, wheel, 0);
 }
 
-std::optional<LRESULT> frmTemplate::WindowMessage(HWND window, UINT message, LPARAM lParam) {
+std::optional<LRESULT> frmTemplate::WindowMessage(HWND window, UINT message) {
   const ComPtr<frmTemplate> held = this;
   switch (message) {
     case WM_MOUSEACTIVATE:
       return MA_NOACTIVATE;
-    case WM_NCHITTEST: {
-      Point point = modAPI::PointOf(lParam);
-      ScreenToClient(window, &point);
-      mList->hot.NoteHitTest(point);
-      break;
-    }
     case WM_PAINT:
       mSite->Draw(PaintDC(window));
       return 0;

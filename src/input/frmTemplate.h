@@ -28,7 +28,7 @@ class frmTemplate : public ComObject {
   HWND Handle() const { return mWindow ? mWindow->Handle() : nullptr; }
 
   void FitToContent();
-  std::optional<LRESULT> WindowMessage(HWND window, UINT message, LPARAM lParam);
+  std::optional<LRESULT> WindowMessage(HWND window, UINT message);
   void ListEvent(DISPID event, std::span<VARIANT> arguments);
   void WriteValue(const VexoItem& entry);
   void Unload();
