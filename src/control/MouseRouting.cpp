@@ -44,6 +44,7 @@ ComPtr<Control> FirstReceiver(HWND window, const Controls& controls, std::option
   for (const ComPtr<Control>& control : controls) {
     if (control->mouse.HasCapture()) return control;
   }
+  if (GetCapture() == window) return nullptr;  // the container must see the end of its own drag
   if (const ComPtr<Control> under = position ? ControlAt(window, *position) : nullptr) {
     SetHotControl(under.Get());
   }

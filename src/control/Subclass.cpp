@@ -3,6 +3,15 @@
 #include "framework/Error.h"
 
 namespace vexo {
+namespace {
+
+// No procedure knows it, so each passes it on.
+UINT ProbeMessage() {
+  static const UINT message = RegisterWindowMessageW(L"WM_KYT_PROBE");
+  return message;
+}
+
+}  // namespace
 
 // Our place in the chain of a window's procedures. Under someone else's subclass it cannot be taken out:
 // it then only passes messages on, until it is on top again or the window ends.
@@ -44,7 +53,7 @@ class Subclass::Link : Pinned {
   }
 
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NULL && mProbing) return mProbing = false;
+    if (message == ProbeMessage()) mReached = true;
     std::optional<LRESULT> result;
     if (mShares > 0) Quietly([&] { result = mHandler(mWindow, message, wParam, lParam); });
     message == WM_NCDESTROY ? Retire() : RetireIfUnused();
@@ -64,10 +73,9 @@ class Subclass::Link : Pinned {
 
   // False when a subclass below has put its own predecessor back, and so cut us out.
   bool IsReached() {
-    if (IsOnTop()) return true;
-    mProbing = true;
-    SendMessageW(mWindow, WM_NULL, 0, 0);
-    return !std::exchange(mProbing, false);
+    mReached = IsOnTop();
+    if (!mReached) SendMessageW(mWindow, ProbeMessage(), 0, 0);
+    return mReached;
   }
 
   void RetireIfUnused() {
@@ -86,7 +94,7 @@ class Subclass::Link : Pinned {
   bool mUnicode;
   WNDPROC mPrevious;
   int mShares = 0;
-  bool mProbing = false;
+  bool mReached = true;
 };
 
 Subclass::Subclass(HWND window, Handler handler) : mLink(Link::Share(window, handler)) {}

@@ -45,7 +45,6 @@ class ScrollBar : Pinned {
 
   // True for any point while the bar is pressed: it keeps the mouse.
   bool PointInObject(Point point) const;
-  bool IsPressed() const { return mPressed; }
 
   void MouseDown(short button, Point point);
   void MouseMove(short button, Point point);
