@@ -54,9 +54,10 @@ HWND ParentOf(HWND window) { return modAPI::GetWindowStyle(window) & WS_CHILD ? 
 }  // namespace
 
 void Attachment::AttachWindow() {
-  if (mContainer || mControl.site.IsClosed()) return;
   const HWND window = mControl.site.ContainerWindow();
-  if (!IsOfThisThread(window)) return;
+  if (window == mContainer) return;
+  if (mContainer) LeaveWindow();  // a designer's control has been activated in a window of its own
+  if (mContainer || mControl.site.IsClosed() || !IsOfThisThread(window)) return;
 
   mContainer = window;
   Listen();

@@ -16,7 +16,7 @@ class Attachment : Pinned {
   // Null while the control is not attached.
   HWND GetContainerHwnd() const { return mContainer; }
 
-  // Does nothing for a control that is attached, closed or without a container window.
+  // Does nothing for a control that is closed or without a container window.
   void AttachWindow();
   // Closes what the control has open, detaches it and takes it out of the thread's slots.
   void LeaveWindow();

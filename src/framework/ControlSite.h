@@ -16,7 +16,7 @@ class ControlSite : Pinned {
   explicit ControlSite(ControlCore& core) : mCore(core) {}
 
   // The window that the control lies on: the container's, or the framework's own child window where
-  // the container has no windowless activation. Null while the control is not active in place.
+  // the container has no windowless activation. Null unless it is active in place or drawn by a designer.
   HWND ContainerWindow() const;
   // The window above it that is no child; the one found last when there is none now.
   HWND GetTopLevelWindow();

@@ -63,6 +63,7 @@ STDMETHODIMP ControlView::Draw(DWORD aspect, LONG, void*, DVTARGETDEVICE*, HDC, 
     if (!SameSize(target, extent) || !DrawsPixels(dc)) {
       return PaintThroughBitmap(dc, extent, target) ? S_OK : VIEW_E_DRAW;
     }
+    mCore.InPlace.NoteDrawnAt(target.TopLeft());
     Paint(dc, target.TopLeft());
     return S_OK;
   });

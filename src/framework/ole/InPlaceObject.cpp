@@ -23,7 +23,7 @@ HWND InPlaceObject::SiteWindow() const {
 }
 
 HWND InPlaceObject::ContainerWindow() const {
-  if (!IsActive()) return nullptr;
+  if (!IsActive()) return mInDesigner && !mCore.Object.IsClosed() ? SiteWindow() : nullptr;
   return mWindowlessSite ? mSiteWindow : OwnWindow();
 }
 
@@ -56,6 +56,7 @@ HRESULT InPlaceObject::Enter(const RECT* proposed) {
   if (FAILED(result)) return result;
   if (mCore.Object.IsClosed()) return OLEOBJ_S_CANNOT_DOVERB_NOW;
   mWindow.reset();
+  mInDesigner = false;
   mSite = site;
   mWindowlessSite = withoutWindow ? windowless : nullptr;
   result = Settle(*site.Get(), proposed);
@@ -147,6 +148,12 @@ STDMETHODIMP InPlaceObject::SetObjectRects(const RECT* position, const RECT* cli
 }
 
 void InPlaceObject::Resize(SIZEL pixels) { Move(Rect::At(mPosition.TopLeft(), pixels.cx, pixels.cy)); }
+
+void InPlaceObject::NoteDrawnAt(Point corner) {
+  if (IsActive()) return;
+  mInDesigner = !OwnWindow() && mCore.Control.Site().AmbientDesignMode();
+  if (mInDesigner) mPosition = Rect::At(corner, mPosition.Width(), mPosition.Height());
+}
 
 void InPlaceObject::Move(const Rect& position) {
   if (position == mPosition) return;

@@ -17,6 +17,8 @@ class InPlaceObject final : public Facet<IOleInPlaceObjectWindowless, IOleInPlac
   HRESULT Activate(const RECT* proposed);
   void Hide();
   void Resize(SIZEL pixels);
+  // A designer never activates a control, which lies on its window wherever it is drawn.
+  void NoteDrawnAt(Point corner);
 
   bool IsActive() const { return mSite.Get() != nullptr; }
   bool IsShown() const { return mShown; }
@@ -75,6 +77,7 @@ class InPlaceObject final : public Facet<IOleInPlaceObjectWindowless, IOleInPlac
   HWND mSiteWindow = nullptr;
   std::unique_ptr<Window> mWindow;
   Rect mPosition;
+  bool mInDesigner = false;
   bool mShown = false;
   bool mHidden = false;
   bool mLeaving = false;

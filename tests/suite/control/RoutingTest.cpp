@@ -157,6 +157,17 @@ TEST_P(RoutingTest, AChangeOfSettingsAtTheFormIsTakenUp) {
   setWheelLines(usual);
 }
 
+TEST_P(RoutingTest, KeysAreLeftToAMenuOfTheForm) {
+  AddMany(2, ListItemDefault);
+  Click(Item(1));
+  SendMessageW(form->Handle(), WM_ENTERMENULOOP, FALSE, 0);
+  keyboard::Press(VK_DOWN);
+  EXPECT_EQ(SelectedKey(), L"i1");
+  SendMessageW(form->Handle(), WM_EXITMENULOOP, FALSE, 0);
+  keyboard::Press(VK_DOWN);
+  EXPECT_EQ(SelectedKey(), L"i2");
+}
+
 TEST_P(RoutingTest, TheSizeGripSizesTheForm) {
   MakePlain();
   ui.Set(L"Orientation", orHorizontal);
@@ -173,16 +184,52 @@ TEST_P(RoutingTest, TheSizeGripSizesTheForm) {
   EXPECT_EQ(WindowRect(form->Handle()), before.Grow(30, 20));
 }
 
-TEST_P(RoutingTest, AToolTipShowsWhereNobodyAsksForAHit) {
+TEST_P(RoutingTest, AToolTipComesAndGoesWithThePointer) {
   MoveTo(Add(L"a", ListItemDefault).Set(L"ToolTipText", L"A tip"));
   ASSERT_TRUE(WaitUntil([] { return !VisibleWindows(TOOLTIPS_CLASSW).empty(); }));
   mouse::MoveAway();
   EXPECT_TRUE(WaitUntil([] { return VisibleWindows(TOOLTIPS_CLASSW).empty(); }));
 }
 
-using OverlapTest = ControlTest;
+using WindowlessRoutingTest = ControlTest;
 
-TEST_F(OverlapTest, ATransparentControlLetsTheMouseThrough) {
+TEST_F(WindowlessRoutingTest, ADragOfTheFormsOwnEndsAtTheForm) {
+  const Object item = Add(L"a", ListItemDefault);
+  MoveTo({400, 300});
+  mouse::Press();
+  SetCapture(form->Surface());
+  MoveTo(item);
+  mouse::Release();
+  ReleaseCapture();
+  EXPECT_EQ(form->Received(WM_LBUTTONUP), 1);
+  EXPECT_EQ(events.Count("Click"), 0);
+}
+
+TEST_F(WindowlessRoutingTest, ADesignerSeesTheClicksThatWorkTheControl) {
+  formOptions.DesignMode = true;
+  Reopen();
+  AddMany(2, ListItemDefault);
+  Click(Item(2));
+  EXPECT_EQ(SelectedKey(), L"i2");
+  EXPECT_EQ(form->Received(WM_LBUTTONDOWN), 1);
+}
+
+TEST_F(WindowlessRoutingTest, APanelThatMovesToAnotherFormIsToldWhatThatFormHears) {
+  formOptions.OnPanel = true;
+  Reopen();
+  const auto second = ShowForm({.Position = Rect::At({620, 100}, 200, 200)});
+  SetParent(form->Surface(), second->Handle());
+  const auto isHeard = [&](HWND window) {
+    const int before = site->Invalidations();
+    SendMessageW(window, WM_SYSCOLORCHANGE, 0, 0);
+    return site->Invalidations() > before;
+  };
+  EXPECT_TRUE(isHeard(second->Handle()));
+  EXPECT_FALSE(isHeard(form->Handle()));
+  SetParent(form->Surface(), form->Handle());
+}
+
+TEST_F(WindowlessRoutingTest, ATransparentControlLetsTheMouseThrough) {
   const Point point = MiddleOf(Add(L"a", ListItemDefault));
   const Object upper = AddControl(L"Upper", site->Position())->Automation();
   for (const int style : {bkOpaque, bkSemiTransparent, bkTransparent}) {
