@@ -155,11 +155,12 @@ void DrawEtchedFrame(HDC dc, const Rect& rect, const FrameColors& colors, int ed
   }
   if (!(edges & edTop)) return;
 
-  const auto gap = caption.Text.empty() ? std::nullopt : std::optional(CaptionGap(dc, rect, caption));
+  const bool broken = !caption.Text.empty();
+  const auto gap = broken ? CaptionGap(dc, rect, caption) : std::pair(0, 0);
   const auto topRow = [&](int y, int depth, OleColor color) {
     const int end = rect.right - depth * right;
-    row(y, rect.left + depth * left, gap ? gap->first : end, color);
-    if (gap) row(y, gap->second, end, color);
+    row(y, rect.left + depth * left, broken ? gap.first : end, color);
+    if (broken) row(y, gap.second, end, color);
   };
   topRow(rect.top, 1, colors.OuterTopLeft);
   topRow(rect.top + 1, 2, colors.InnerTopLeft);
