@@ -25,11 +25,6 @@ void CopyAttribute(IFont& from, HRESULT (STDMETHODCALLTYPE IFont::*get)(T*), IFo
   if constexpr (std::is_same_v<T, BSTR>) SysFreeString(value);
 }
 
-void ReplaceFirst(std::wstring& text, std::wstring_view placeholder, std::wstring_view replacement) {
-  const size_t at = text.find(placeholder);
-  if (at != std::wstring::npos && !replacement.empty()) text.replace(at, placeholder.size(), replacement);
-}
-
 }  // namespace
 
 ControlProperties::ControlProperties(Control& control, Appearance& appearance)
@@ -60,10 +55,7 @@ void ControlProperties::SetDefaults() {
 
 void ControlProperties::RaiseError(int number, std::wstring_view text1, std::wstring_view text2) {
   if (mControl.IsDesignMode()) return;
-  std::wstring message = GetResString(number);
-  if (message.empty()) message = StandardErrorText(number);
-  ReplaceFirst(message, L"%1", text1);
-  ReplaceFirst(message, L"%2", text2);
+  std::wstring message = ErrorMessage(number, text1, text2);
   if (!mEventOnError) throw Error(number, std::move(message));
   mControl.events.Error(number, L"VexoUI", message);
 }

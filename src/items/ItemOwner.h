@@ -98,6 +98,9 @@ class ItemOwner : public InnerObject {
   ~ItemOwner() = default;
 };
 
+// The text of the string table, or else the standard one, with its placeholders filled in.
+std::wstring ErrorMessage(int number, std::wstring_view text1, std::wstring_view text2);
+
 // Reports through the owner; once that has ended there is only the run-time error.
 void RaiseError(const WeakLink<ItemOwner>& owner, int number, std::wstring_view text1 = {},
                 std::wstring_view text2 = {});

@@ -154,9 +154,7 @@ void ListImages::ReportMissing(const Variant& keyOrIndex) {
 }
 
 void ListImages::RaiseError(int number, std::wstring_view text1, std::wstring_view text2) {
-  const ComPtr<ItemOwner> control = mParentControl.Lock();
-  if (!control) throw Error(number);
-  control->RaiseError(number, text1, text2);
+  vexo::RaiseError(mParentControl, number, text1, text2);
 }
 
 void ListImages::Refresh() {

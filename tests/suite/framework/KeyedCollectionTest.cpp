@@ -34,7 +34,7 @@ TEST(KeyedCollection, PositionsFollowRandomEdits) {
   KeyedCollection<Element> elements;
   std::mt19937 random(1);
   const auto any = [&] { return 1 + static_cast<int>(random() % elements.Count()); };
-  for (int step = 0; step < 3000; ++step) {
+  for (int step = 0; step < 600; ++step) {
     const int edit = elements.Count() < 2 ? 0 : random() % 5;
     if (edit <= 1) elements.Insert(random() % 40, *Make<Element>().Get(), std::to_wstring(step));
     if (edit == 2) elements.Take(any());

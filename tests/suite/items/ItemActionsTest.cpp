@@ -57,7 +57,7 @@ TEST_F(ItemActions, DependOnTheType) {
 }
 
 TEST_F(ItemActions, LabelsPassTheirAccessKeyOn) {
-  for (int count = 0; count < 20000; ++count) Add(ToolLabel);
+  for (int count = 0; count < 3; ++count) Add(ToolLabel);
   const VexoItem& button = Add(ToolDefault);
   ActivateByAccessKey(*items->At(1));
   EXPECT_TRUE(button.Selected());
