@@ -1,0 +1,253 @@
+#include "tests/suite/Fixture.h"
+
+namespace vexo {
+namespace {
+
+class EditorTest : public BothWaysTest {
+ protected:
+  void SetUp() override {
+    BothWaysTest::SetUp();
+    Fill();
+  }
+
+  void Fill() {
+    MakePlain();
+    ui.Set(L"Orientation", orVertical);
+    Add(L"a", PropertyEdit).Set(L"Value", L"one");
+    Add(L"b", PropertyEdit).Set(L"Value", L"two");
+  }
+
+  void Edit(const wchar_t* key) {
+    events.Clear();
+    Item(key).Set(L"Selected", true);
+    Settle();
+  }
+
+  HWND Container() const { return site->Handle() ? site->Handle() : form->Surface(); }
+  HWND Editor() const { return FindWindowExW(Container(), nullptr, WC_EDITW, nullptr); }
+  std::wstring ValueOf(const wchar_t* key) const { return Item(key).Text(L"Value"); }
+  Lines Edits() { return events.Take({"BeforeEdit", "AfterEdit"}); }
+
+  bool EditorLiesOn(const wchar_t* key) {
+    const Rect row = RectOf(Item(key)).Offset(ToScreen({}));
+    const Rect editor = WindowRect(Editor());
+    return IsWindowVisible(Editor()) && row.Intersect(editor) == editor;
+  }
+};
+VEXO_BOTH_WAYS(EditorTest);
+
+TEST_P(EditorTest, TypingChangesTheValueAndEnterMovesOn) {
+  Edit(L"a");
+  EXPECT_TRUE(EditorLiesOn(L"a"));
+  keyboard::Type(L"x\u0416\u8A9E");
+  EXPECT_EQ(ValueOf(L"a"), L"x\u0416\u8A9Eone");
+  keyboard::Press(VK_RETURN);
+  EXPECT_EQ(events.Take({"BeforeEdit", "Change", "AfterEdit"}),
+            (Lines{"BeforeEdit(a,0,0,0,False)", "Change(a,Value)", "Change(a,Value)", "Change(a,Value)",
+                   "AfterEdit(a,False)", "BeforeEdit(b,0,0,0,False)"}));
+  EXPECT_TRUE(EditorLiesOn(L"b"));
+  EXPECT_EQ(GetFocus(), Editor());
+
+  const int paints = events.Count("Paint");
+  LetTimersRun();
+  EXPECT_EQ(events.Count("Paint"), paints) << "an open editor is idle";
+}
+
+TEST_P(EditorTest, KeysThatWaitBehindATabGoToTheNextItem) {
+  Edit(L"a");
+  for (const BYTE key : std::initializer_list<BYTE>{'X', VK_TAB, 'Y'}) {
+    keybd_event(key, 0, 0, 0);
+    keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
+  }
+  EXPECT_TRUE(WaitUntil([&] { return events.Count("Change") == 2; }));
+  EXPECT_EQ(ValueOf(L"a"), L"xone");
+  EXPECT_EQ(ValueOf(L"b"), L"ytwo");
+}
+
+TEST_P(EditorTest, BeforeEditSetsTheSelectionTheLimitAndTheLock) {
+  const struct {
+    int start, length, limit;
+    bool locked;
+    const wchar_t* typed;
+  } cases[] = {{0, -1, 0, false, L"xyz"},
+               {1, 1, -5, false, L"oxyze"},
+               {3, 0, 5, false, L"onexy"},
+               {INT_MAX, INT_MAX, 0, false, L"onexyz"},
+               {0, -1, 0, true, L"one"}};
+  for (const auto& c : cases) {
+    Edit(L"b");
+    Item(L"a").Set(L"Value", L"one");
+    events.On("BeforeEdit", [&](const Event& event) {
+      event.Set(1, c.start);
+      event.Set(2, c.length);
+      event.Set(3, c.limit);
+      event.Set(4, c.locked);
+    });
+    Edit(L"a");
+    events.ForgetHandlers();
+    keyboard::Type(L"xyz");
+    EXPECT_EQ(ValueOf(L"a"), c.typed);
+  }
+}
+
+TEST_P(EditorTest, TheHostMayChangeOrClearKeysAndRefuseTheMenu) {
+  Edit(L"a");
+  events.On("KeyDown", [](const Event& event) {
+    if (event[0].AsInt() == VK_DELETE) event.Set(0, 0);
+  });
+  events.On("KeyPress", [](const Event& event) { event.Set(0, event[0].AsInt() == 'x' ? int{'X'} : 0); });
+  keyboard::Type(L"xy");
+  keyboard::Press(VK_DELETE);
+  keyboard::Press(VK_ESCAPE);
+  EXPECT_EQ(ValueOf(L"a"), L"Xone");
+  EXPECT_EQ(events.Count("AfterEdit"), 0);
+
+  events.On("BeforeContextMenu", [](const Event& event) { event.Cancel(); });
+  const Point at = WindowRect(Editor()).Middle() - ToScreen({});
+  Click(at, bmRight);
+  EXPECT_EQ(events.Take({"BeforeContextMenu"}),
+            Lines{"BeforeContextMenu(a," + std::to_string(at.x) + "," + std::to_string(at.y) + ",False)"});
+}
+
+TEST_P(EditorTest, EscapeKeepsTheTextAndHandsTheKeysBack) {
+  Edit(L"a");
+  keyboard::Type(L"x");
+  events.Clear();
+  keyboard::Press(VK_ESCAPE);
+  EXPECT_EQ(events.Take({"KeyPress", "AfterEdit", "BeforeEdit"}),
+            (Lines{"KeyPress(27)", "AfterEdit(a,False)", "BeforeEdit(a,0,0,0,False)"}));
+  EXPECT_EQ(ValueOf(L"a"), L"xone");
+  EXPECT_EQ(GetFocus(), Container());
+  keyboard::Press(VK_RETURN);
+  EXPECT_EQ(GetFocus(), Editor());
+}
+
+TEST_P(EditorTest, ArrowsLeaveAMultiLineEditorOnlyAtItsEdges) {
+  Item(L"b").Set(L"ItemType", PropertyMultiLine).Set(L"Value", L"1\r\n2").Set(L"Height", 50);
+  Edit(L"a");
+  for (const int key : {VK_DOWN, VK_DOWN, VK_END}) keyboard::Press(key);
+  keyboard::Type(L"x");
+  EXPECT_EQ(ValueOf(L"b"), L"1\r\n2x");
+  keyboard::Press(VK_UP);
+  EXPECT_EQ(SelectedKey(), L"b");
+  keyboard::Press(VK_UP);
+  EXPECT_EQ(SelectedKey(), L"a");
+
+  ui.Set(L"Orientation", orHorizontal);
+  Settle();
+  ASSERT_EQ(GetFocus(), Editor());
+  keyboard::Press(VK_DOWN);
+  EXPECT_EQ(SelectedKey(), L"a");
+}
+
+TEST_P(EditorTest, TheEditorFollowsItsItemWithoutANewEdit) {
+  constexpr COLORREF kYellow = RGB(255, 255, 0);
+  Item(L"b").Set(L"ValueSelectedBackColor", kYellow);
+  Edit(L"b");
+  keyboard::Press(VK_RIGHT);
+  Item(L"b").Set(L"Bold", true);
+  items.Call(L"Add", 1, L"new", L"new", PropertyEdit);
+  site->Move(site->Position().Offset(40, 30));
+  EXPECT_TRUE(EditorLiesOn(L"b"));
+  keyboard::Type(L"x");
+  EXPECT_EQ(ValueOf(L"b"), L"txwo");
+  const Screenshot editor = Screenshot::OfScreen(WindowRect(Editor()));
+  EXPECT_GT(editor.Count(kYellow), editor.Bounds().Width() * editor.Bounds().Height() * 3 / 4);
+
+  events.On("Change", [](const Event& event) { event.Item().Set(L"Value", L"fixed"); });
+  keyboard::Type(L"y");
+  EXPECT_EQ(modAPI::GetWindowTextUni(Editor()), L"fixed");
+  EXPECT_EQ(ValueOf(L"b"), L"fixed");
+  EXPECT_EQ(Edits(), Lines{"BeforeEdit(b,0,0,0,False)"});
+}
+
+TEST_P(EditorTest, OnlyTheEditedItemGetsTypedAndRestoredText) {
+  events.On("AfterEdit", [](const Event& event) { event.Cancel(); });
+  Edit(L"a");
+  const HWND editor = Editor();
+  items.Call(L"SwapItems", 1, 2);
+  Item(L"b").Set(L"Selected", true);
+  SendMessageW(editor, WM_CHAR, 'x', 0);  // before the paint that moves the editor
+  EXPECT_EQ(ValueOf(L"a"), L"xone");
+  Settle();
+  EXPECT_EQ(ValueOf(L"a"), L"one");
+  EXPECT_EQ(ValueOf(L"b"), L"two");
+
+  keyboard::Type(L"y");
+  events.Clear();
+  items.Call(L"Remove", L"b");
+  EXPECT_EQ(Editor(), nullptr);
+  EXPECT_EQ(GetFocus(), Container());
+  Settle();
+  EXPECT_EQ(events.Count("AfterEdit"), 0);
+  EXPECT_EQ(ValueOf(L"a"), L"one");
+}
+
+TEST_P(EditorTest, TheEditEndsWhenTheUserGoesElsewhere) {
+  const auto button = form->AddNative(WC_BUTTONW, L"Command1", Rect::At({30, 300}, 100, 20));
+  const auto second = AddControl(L"Vexo2", Rect::At({23, 230}, 300, 40));
+  AddMany(40, PropertyLabel);
+  ComPtr<host::Form> other;
+  const std::function<void()> ways[] = {
+      [&] {
+        mouse::Click(button->ToScreen({5, 5}));
+      },
+      [&] { second->Focus(); },
+      [&] { ui.Set(L"TopIndex", 10); },
+      [&] { site->SetVisible(false); },
+      [&] {
+        other = ShowForm({.Position = Rect::At({620, 100}, 100, 100)});
+      },
+  };
+  for (const auto& leave : ways) {
+    SCOPED_TRACE(&leave - ways);
+    site->SetVisible(true);
+    Edit(L"a");
+    ASSERT_EQ(GetFocus(), Editor());
+    leave();
+    Settle();
+    EXPECT_EQ(Edits(), (Lines{"BeforeEdit(a,0,0,0,False)", "AfterEdit(a,False)"}));
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_NE(GetFocus(), nullptr);
+  }
+  EXPECT_EQ(GetForegroundWindow(), other->Handle());
+}
+
+TEST_P(EditorTest, AHandlerThatPaintsStartsNoSecondEdit) {
+  for (const char* name : {"BeforeEdit", "AfterEdit"}) events.On(name, [&](const Event&) { Paint(); });
+  Edit(L"a");
+  keyboard::Press(VK_TAB);
+  EXPECT_EQ(Edits(), (Lines{"BeforeEdit(a,0,0,0,False)", "AfterEdit(a,False)", "BeforeEdit(b,0,0,0,False)"}));
+  EXPECT_TRUE(EditorLiesOn(L"b"));
+  EXPECT_EQ(GetFocus(), Editor());
+}
+
+TEST_P(EditorTest, HandlersMayTakeEverythingAway) {
+  const std::function<void()> removals[] = {[&] { items.Call(L"Clear"); }, [&] { CloseControl(); },
+                                            [&] { form->Close(); }};
+  Edit(L"a");
+  form->Close();
+  Settle();
+  const int windows = LiveWindows();
+  for (const char* name : {"BeforeEdit", "KeyPress", "Change", "AfterEdit"}) {
+    for (const auto& remove : removals) {
+      SCOPED_TRACE(std::string(name) + " " + std::to_string(&remove - removals));
+      Reopen();
+      Fill();
+      events.On(name, [&](const Event&) {
+        events.ForgetHandlers();
+        remove();
+      });
+      Edit(L"a");
+      for (const int key : {int{'X'}, VK_TAB}) keyboard::Press(key);
+      EXPECT_GT(events.Count(name), 0);
+      EXPECT_TRUE(VisibleWindows(L"Edit").empty());
+      form->Close();
+      Settle();
+      EXPECT_EQ(LiveWindows(), windows);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vexo
