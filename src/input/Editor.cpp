@@ -70,13 +70,16 @@ void Editor::ShowEditor(VexoItem& item, const Rect& box) {
 }
 
 void Editor::BeginEdit(VexoItem& item, const Rect& position) {
+  // A handler that sent the focus elsewhere must not have it taken back.
+  const bool hadFocus = mControl.focus.HasFocus();
+  const auto stillWanted = [&] { return CanEdit(item) && (mControl.focus.HasFocus() || !hadFocus); };
   EndEdit();
-  if (!CanEdit(item)) return;
+  if (!stillWanted()) return;
   {
     const ScopedValue asking(mAskingHost, true);
     mOptions = mControl.events.BeforeEdit(item);
   }
-  if (CanEdit(item)) {
+  if (stillWanted()) {
     mEditOldText = item.Value();
     OpenWindow(item, position, RangeOf(mOptions));
   }

@@ -165,13 +165,14 @@ TEST_P(EditorTest, OnlyTheEditedItemGetsTypedAndRestoredText) {
   events.On("AfterEdit", [](const Event& event) { event.Cancel(); });
   Edit(L"a");
   const HWND editor = Editor();
-  items.Call(L"SwapItems", 1, 2);
+  items.Call(L"Add", 1, L"new", L"new", PropertyEdit);
   Item(L"b").Set(L"Selected", true);
   SendMessageW(editor, WM_CHAR, 'x', 0);  // before the paint that moves the editor
   EXPECT_EQ(ValueOf(L"a"), L"xone");
   Settle();
   EXPECT_EQ(ValueOf(L"a"), L"one");
   EXPECT_EQ(ValueOf(L"b"), L"two");
+  EXPECT_EQ(ValueOf(L"new"), L"");
 
   keyboard::Type(L"y");
   events.Clear();
@@ -211,6 +212,46 @@ TEST_P(EditorTest, TheEditEndsWhenTheUserGoesElsewhere) {
     EXPECT_NE(GetFocus(), nullptr);
   }
   EXPECT_EQ(GetForegroundWindow(), other->Handle());
+  form->Show();
+  EXPECT_TRUE(WaitUntil([&] { return Editor() && GetFocus() == Editor(); }));
+}
+
+TEST_P(EditorTest, AHandlerMayAskTheUserOrSendTheFocusAway) {
+  const auto button = form->AddNative(WC_BUTTONW, L"Command1", Rect::At({30, 300}, 100, 20));
+  const auto dialog = Make<host::Form>(host::FormOptions{.Position = Rect::At({620, 100}, 100, 100)});
+  Edit(L"a");
+  events.On("AfterEdit", [&](const Event&) { dialog->ShowModal(form->Handle()); });
+  RunModal([&] { keyboard::Press(VK_RETURN); },
+           {{[&] { return GetForegroundWindow() == dialog->Handle(); }, [&] { dialog->Close(); }}});
+  events.ForgetHandlers();
+  EXPECT_TRUE(WaitUntil([&] { return Editor() && GetFocus() == Editor(); }));
+  EXPECT_EQ(Edits(), (Lines{"BeforeEdit(a,0,0,0,False)", "AfterEdit(a,False)", "BeforeEdit(b,0,0,0,False)"}));
+
+  events.On("BeforeEdit", [&](const Event&) { button->Focus(); });
+  keyboard::Press(VK_UP);
+  EXPECT_EQ(GetFocus(), button->Handle());
+  EXPECT_EQ(Editor(), nullptr);
+}
+
+TEST_P(EditorTest, AClickPutsTheCaretUnderThePointerAlsoOnAPanel) {
+  formOptions.OnPanel = true;
+  Reopen();
+  Fill();
+  const Rect row = RectOf(Item(L"b"));
+  Click(row.Rightmost(20).Middle());
+  keyboard::Type(L"x");
+  EXPECT_EQ(ValueOf(L"b"), L"twox");
+  EXPECT_EQ(events.Only({"Click"}), Lines{"Click(b)"});
+}
+
+TEST_P(EditorTest, AnInputMethodKeepsItsKeys) {
+  Edit(L"a");
+  SendMessageW(Editor(), WM_IME_STARTCOMPOSITION, 0, 0);
+  for (const int key : {VK_DOWN, VK_RETURN}) keyboard::Press(key);
+  EXPECT_EQ(SelectedKey(), L"a");
+  SendMessageW(Editor(), WM_IME_ENDCOMPOSITION, 0, 0);
+  keyboard::Press(VK_DOWN);
+  EXPECT_EQ(SelectedKey(), L"b");
 }
 
 TEST_P(EditorTest, AHandlerThatPaintsStartsNoSecondEdit) {
