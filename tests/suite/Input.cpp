@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <map>
 #include <set>
 
 #include "framework/Timer.h"
@@ -17,15 +18,27 @@ constexpr DWORD kPatience = 10'000;
 struct Devices {
   std::deque<INPUT> Queued;
   std::set<int> HeldKeys;
+  std::map<WORD, INPUT> ModifierPresses;
   std::set<ButtonMask> HeldButtons;
   DWORD LastPressTime = 0;
   bool InModalStep = false;
 } devices;
 
+// Wine lets go of the modifiers whenever the X server tells it of a change of focus, which can come late.
+void KeepModifiersDown(const INPUT& next) {
+  for (auto& [key, press] : devices.ModifierPresses) {
+    if (GetAsyncKeyState(key) >= 0) SendInput(1, &press, sizeof press);
+  }
+  if (next.type != INPUT_KEYBOARD || next.ki.wVk < VK_SHIFT || next.ki.wVk > VK_MENU) return;
+  devices.ModifierPresses.erase(next.ki.wVk);
+  if (!(next.ki.dwFlags & KEYEVENTF_KEYUP)) devices.ModifierPresses[next.ki.wVk] = next;
+}
+
 bool SendNext() {
   if (devices.Queued.empty()) return false;
   INPUT input = devices.Queued.front();
   devices.Queued.pop_front();
+  KeepModifiersDown(input);
   EXPECT_EQ(SendInput(1, &input, sizeof input), 1u);
   return true;
 }
