@@ -25,13 +25,15 @@ struct Devices {
 } devices;
 
 // Wine lets go of the modifiers whenever the X server tells it of a change of focus, which can come late.
+// They are pressed again only for a key that goes down: a second Alt would close a menu.
 void KeepModifiersDown(const INPUT& next) {
+  if (next.type != INPUT_KEYBOARD) return;
+  devices.ModifierPresses.erase(next.ki.wVk);
+  if (next.ki.dwFlags & KEYEVENTF_KEYUP) return;
   for (auto& [key, press] : devices.ModifierPresses) {
     if (GetAsyncKeyState(key) >= 0) SendInput(1, &press, sizeof press);
   }
-  if (next.type != INPUT_KEYBOARD || next.ki.wVk < VK_SHIFT || next.ki.wVk > VK_MENU) return;
-  devices.ModifierPresses.erase(next.ki.wVk);
-  if (!(next.ki.dwFlags & KEYEVENTF_KEYUP)) devices.ModifierPresses[next.ki.wVk] = next;
+  if (next.ki.wVk >= VK_SHIFT && next.ki.wVk <= VK_MENU) devices.ModifierPresses[next.ki.wVk] = next;
 }
 
 bool SendNext() {

@@ -200,5 +200,15 @@ TEST_P(KeyboardTest, DropDownKeysAreForTheControlOnlyWhileItHasTheFocus) {
   EXPECT_EQ(events.Count("Browse"), 2);
 }
 
+TEST_P(KeyboardTest, ALockKeyRedrawsItsPanelWhoeverHasTheFocus) {
+  Add(L"caps", PanelCaps);
+  AddTextBox()->Focus();
+  const Screenshot before = Capture();
+  keyboard::Press(VK_CAPITAL);
+  EXPECT_NE(Capture(), before);
+  keyboard::Press(VK_CAPITAL);
+  EXPECT_EQ(Capture(), before);
+}
+
 }  // namespace
 }  // namespace vexo
