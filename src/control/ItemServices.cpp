@@ -18,6 +18,8 @@ ControlSite& ItemServices::Site() { return mControl.site; }
 
 bool ItemServices::IsDesignMode() { return mControl.IsDesignMode(); }
 
+bool ItemServices::ReportsErrorsAsEvents() { return mProperties.EventOnError(); }
+
 bool ItemServices::Sorted() { return mControl.appearance.Sorted; }
 
 void ItemServices::RaiseError(int number, std::wstring_view text1, std::wstring_view text2) {

@@ -13,6 +13,7 @@ class ItemServices final : public ItemOwner {
 
   ControlSite& Site() override;
   bool IsDesignMode() override;
+  bool ReportsErrorsAsEvents() override;
   bool Sorted() override;
   void RaiseError(int number, std::wstring_view text1, std::wstring_view text2) override;
   void RaiseItemChange(VexoItem& item, std::wstring_view propertyName) override;

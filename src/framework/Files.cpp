@@ -14,7 +14,7 @@ UniqueFile Open(const std::wstring& path, DWORD access, DWORD sharing, DWORD dis
   return UniqueFile(file == INVALID_HANDLE_VALUE ? nullptr : file);
 }
 
-bool WriteAndClose(UniqueFile file, std::span<const uint8_t> bytes) {
+bool WriteThrough(const UniqueFile& file, std::span<const uint8_t> bytes) {
   DWORD written = 0;
   return WriteFile(file.get(), bytes.data(), bytes.size(), &written, nullptr) && written == bytes.size() &&
          FlushFileBuffers(file.get());
@@ -42,8 +42,9 @@ bool ReplaceWholeFile(const std::wstring& path, std::span<const uint8_t> bytes) 
     UniqueFile file = Open(draft, GENERIC_WRITE, 0, CREATE_NEW);
     if (!file && GetLastError() == ERROR_FILE_EXISTS) continue;
     if (!file) return false;
-    const bool replaced = WriteAndClose(std::move(file), bytes) &&
-                          MoveFileExW(draft.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
+    const bool written = WriteThrough(file, bytes);
+    file.reset();
+    const bool replaced = written && MoveFileExW(draft.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
     if (!replaced) DeleteFileW(draft.c_str());
     return replaced;
   }

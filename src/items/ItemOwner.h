@@ -45,7 +45,7 @@ class ItemOwner : public InnerObject {
   // These call nothing outside the server.
   virtual ControlSite& Site() = 0;
   virtual bool IsDesignMode() = 0;
-  virtual bool ReportsErrorsAsEvents() { return true; }
+  virtual bool ReportsErrorsAsEvents() = 0;
   virtual bool Sorted() = 0;
   virtual ItemMetrics Metrics() = 0;
   virtual MeasurePasses Passes() = 0;

@@ -25,6 +25,7 @@ class NotingOwner final : public ComObject {
 
     ControlSite& Site() override { throw Error(errInternal); }
     bool IsDesignMode() override { return true; }
+    bool ReportsErrorsAsEvents() override { return false; }
     bool Sorted() override { return false; }
     ItemMetrics Metrics() override { return metrics; }
     MeasurePasses Passes() override { return passes; }
