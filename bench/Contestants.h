@@ -1,0 +1,61 @@
+// The control and the system's list view and tree view, each alone on a form of the same size and font.
+#pragma once
+
+#include "KytVexoUI.h"
+#include "host/Form.h"
+
+namespace vexo::bench {
+
+// The same short captions, in no order, for all.
+BSTR CaptionOf(int index);
+BSTR KeyOf(int index);
+
+enum class Shape { List, Tree };
+
+class Stage : Pinned {
+ public:
+  ~Stage();
+
+  // Paints what has been asked for.
+  void Update() const;
+
+ protected:
+  Stage();
+
+  ComPtr<host::Form> mForm;
+};
+
+// Called early-bound.
+class VexoControl : public Stage {
+ public:
+  VexoControl();
+
+  // With the first paint.
+  void Fill(int count, Shape shape = Shape::List, bool redraw = false);
+  void Repaint();
+  void ScrollTo(int row);
+  // Moves the pointer onto a row of the page.
+  void Hover(int row);
+  ComPtr<_VexoItem> Item(const Variant& keyOrIndex) const;
+
+  ComPtr<_VexoUI> Control;
+  ComPtr<_VexoItems> Items;
+};
+
+class SystemControl : public Stage {
+ public:
+  explicit SystemControl(Shape shape);
+
+  void Fill(int count);
+  void Repaint();
+  void ScrollTo(int row);
+
+ private:
+  void AddRows(int count);
+  void AddNodes(int count);
+
+  Shape mShape;
+  HWND mWindow;
+};
+
+}  // namespace vexo::bench
