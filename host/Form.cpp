@@ -103,6 +103,7 @@ void Form::Close() {
   CloseControls();
   mPanel.reset();
   mWindow.reset();
+  mBuffer = {};
   mHandler = nullptr;
 }
 

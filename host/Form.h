@@ -2,6 +2,7 @@
 // can serve as a drop-down object. It belongs to the thread that made it.
 #pragma once
 
+#include "framework/Handles.h"
 #include "framework/Window.h"
 #include "host/ActiveXControl.h"
 #include "host/NativeControl.h"
@@ -82,6 +83,12 @@ class Form : public ScriptObject {
   // Posted, to look at the focus once it has come to rest.
   static constexpr UINT kCheckFocus = WM_USER;
 
+  // Kept from paint to paint: making it costs more than a page of items.
+  struct Buffer {
+    UniqueBitmap Bitmap;
+    Rect Area;
+  };
+
   void FinalRelease() override { Close(); }
   void CreateWindows();
   void AddMembers();
@@ -95,6 +102,7 @@ class Form : public ScriptObject {
   std::optional<LRESULT> SurfaceMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   ComPtr<FormSite> MouseTarget(Point point) const;
   void Paint(HWND window);
+  void PaintThrough(HDC dc, HBITMAP bitmap, const Rect& invalid);
 
   static ComPtr<FormSite> SiteOf(Control* control);
   void SetActive(Control* control);
@@ -116,6 +124,7 @@ class Form : public ScriptObject {
   Window::Handler mHandler;
   std::map<UINT, int> mReceived;
   int mPaints = 0;
+  Buffer mBuffer;
 };
 
 }  // namespace vexo::host

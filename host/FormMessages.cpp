@@ -144,11 +144,23 @@ void Form::Paint(HWND window) {
   const Rect invalid = dc.Invalid();
   if (invalid.IsEmpty()) return;
   ++mPaints;
-  const UniqueBitmap bitmap(CreateCompatibleBitmap(dc, invalid.Width(), invalid.Height()));
+  // Taken for the length of the paint, for a handler may start another.
+  Buffer spare = std::exchange(mBuffer, {});
+  if (spare.Area.Intersect(invalid) != invalid) {
+    spare.Area = Rect::At({}, std::max(ClientArea().right, invalid.right),
+                          std::max(ClientArea().bottom, invalid.bottom));
+    spare.Bitmap.reset(CreateCompatibleBitmap(dc, spare.Area.right, spare.Area.bottom));
+  }
+  PaintThrough(dc, spare.Bitmap.get(), invalid);
+  if (Handle()) mBuffer = std::move(spare);
+}
+
+void Form::PaintThrough(HDC dc, HBITMAP bitmap, const Rect& invalid) {
   const UniqueDC buffer(CreateCompatibleDC(dc));
-  const Selected selected(buffer.get(), bitmap.get());
+  const Selected selected(buffer.get(), bitmap);
   SetViewportOrgEx(buffer.get(), -invalid.left, -invalid.top, nullptr);
   SetBrushOrgEx(buffer.get(), -invalid.left, -invalid.top, nullptr);
+  IntersectClipRect(buffer.get(), invalid.left, invalid.top, invalid.right, invalid.bottom);
   FillBackground(buffer.get(), invalid, mOptions.BackColor);
   for (const auto& site : VisibleSites()) {
     if (!site->Position().Intersect(invalid).IsEmpty()) site->Draw(buffer.get());
