@@ -3,7 +3,34 @@
 namespace vexo {
 namespace {
 
-using Stretch = std::span<VexoItem*>;
+// The first characters in which captions can differ settle most comparisons without a visit to the
+// item, which in a long list is a cache miss.
+struct Entry {
+  std::array<wchar_t, 8> Lead;
+  VexoItem* Item;
+
+  bool operator<(const Entry& other) const {
+    const auto [mine, theirs] = std::ranges::mismatch(Lead, other.Lead);
+    return mine != Lead.end() ? *mine < *theirs
+                              : Item != other.Item && Item->Caption() < other.Item->Caption();
+  }
+};
+
+using Stretch = std::span<Entry>;
+
+std::vector<Entry> EntriesOf(std::span<VexoItem*> items) {
+  std::wstring_view common = items.front()->Caption();
+  for (const VexoItem* item : items) {
+    common = {common.begin(), std::ranges::mismatch(common, item->Caption()).in1};
+  }
+  std::vector<Entry> entries;
+  entries.reserve(items.size());
+  for (VexoItem* item : items) {
+    Entry& entry = entries.emplace_back(Entry{{}, item});
+    item->Caption().copy(entry.Lead.data(), entry.Lead.size(), common.size());
+  }
+  return entries;
+}
 
 // Good pivots never split this often.
 constexpr int kSuspectDepth = 64;
@@ -11,12 +38,12 @@ constexpr int kSuspectDepth = 64;
 // The two stretches that remain to be sorted.
 std::array<Stretch, 2> Partition(Stretch items) {
   const int last = static_cast<int>(items.size()) - 1;
-  const std::wstring& pivot = items[last / 2]->Caption();
+  const Entry pivot = items[last / 2];
   int low = 0;
   int high = last;
   while (low <= high) {
-    while (low < last && items[low]->Caption() < pivot) ++low;
-    while (high > 0 && pivot < items[high]->Caption()) --high;
+    while (low < last && items[low] < pivot) ++low;
+    while (high > 0 && pivot < items[high]) --high;
     if (low <= high) std::swap(items[low++], items[high--]);
   }
   return {items.first(high + 1), items.subspan(low)};
@@ -24,9 +51,9 @@ std::array<Stretch, 2> Partition(Stretch items) {
 
 // Captions that all differ have only one order, so any way of reaching it will do.
 bool SortIfDistinct(Stretch items) {
-  std::vector<VexoItem*> sorted(items.begin(), items.end());
-  std::ranges::sort(sorted, {}, &VexoItem::Caption);
-  if (std::ranges::adjacent_find(sorted, {}, &VexoItem::Caption) != sorted.end()) return false;
+  std::vector<Entry> sorted(items.begin(), items.end());
+  std::sort(sorted.begin(), sorted.end());
+  if (std::ranges::adjacent_find(sorted, std::not_fn(std::less())) != sorted.end()) return false;
   std::ranges::copy(sorted, items.begin());
   return true;
 }
@@ -34,13 +61,16 @@ bool SortIfDistinct(Stretch items) {
 }  // namespace
 
 void SortByCaption(std::span<VexoItem*> items) {
-  std::vector<std::pair<Stretch, int>> pending{{items, 0}};
+  if (items.empty()) return;
+  std::vector<Entry> entries = EntriesOf(items);
+  std::vector<std::pair<Stretch, int>> pending{{entries, 0}};
   while (!pending.empty()) {
     const auto [stretch, depth] = pending.back();
     pending.pop_back();
     if (stretch.size() < 2 || (depth == kSuspectDepth && SortIfDistinct(stretch))) continue;
     for (const Stretch part : Partition(stretch)) pending.emplace_back(part, depth + 1);
   }
+  std::ranges::transform(entries, items.begin(), &Entry::Item);
 }
 
 int SortedIndex(const VexoItems& items, const std::wstring& caption) {
