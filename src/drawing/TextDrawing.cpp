@@ -9,8 +9,10 @@ namespace {
 constexpr Rect kAmpleRoom{0, 0, 10000, 10000};
 constexpr std::wstring_view kEllipsis = L"...";
 constexpr size_t kLongestCutText = 99;
-// The system looks through the whole rest of a paragraph for every line that it wraps.
-constexpr size_t kWrapBatch = 4096;
+// The system measures the whole rest of a paragraph for every line that it wraps, so it gets a long
+// text in batches.
+constexpr size_t kLongText = 4096;
+constexpr size_t kWrapBatch = 256;
 
 class StyledFont : Pinned {
  public:
@@ -58,7 +60,7 @@ size_t WrappedLength(HDC dc, std::wstring_view text, const Rect& box) {
 
 int WrappedHeight(HDC dc, std::wstring_view text, const Rect& box) {
   int64_t height = 0;
-  for (size_t batchSize = kWrapBatch; text.size() > batchSize;) {
+  for (size_t batchSize = text.size() > kLongText ? kWrapBatch : kLongText; text.size() > batchSize;) {
     // The end of a batch may fall within a word, so its last two lines are wrapped again with the next.
     const std::wstring_view batch = text.substr(0, batchSize);
     const int settled = WrappedExtent(dc, batch, box).Height() - 2 * LineHeight(dc);
@@ -203,12 +205,12 @@ int GetTextHeight(HDC dc, std::wstring_view text, const Rect& box, TextFlags fla
 int GetTextWidth(HDC dc, std::wstring_view text, TextFlags flags) {
   if (text.empty()) return 0;
   const StyledFont font(dc, flags & (tfBold | tfItalic));
-  // Long paragraphs fill the room within the first batch; only line breaks can hide a wider line.
+  // The start of a long paragraph already fills the room; a wider line can only follow a line break.
   int width = 0;
   while (!text.empty()) {
-    const size_t end = text.size() > kWrapBatch ? text.find(L'\n', kWrapBatch / 2) : text.npos;
+    const size_t end = text.size() > kLongText ? text.find(L'\n', kLongText / 2) : text.npos;
     const std::wstring_view lines = text.substr(0, end);
-    width = std::max(width, WrappedExtent(dc, lines.substr(0, 2 * kWrapBatch), kAmpleRoom).Width());
+    width = std::max(width, WrappedExtent(dc, lines.substr(0, 2 * kLongText), kAmpleRoom).Width());
     text.remove_prefix(lines.size());
   }
   return LimitPixels(width);
@@ -227,10 +229,12 @@ bool DrawText(HDC dc, std::wstring_view text, const Rect& box, OleColor foreColo
   } else if (flags & tfRotate90) {
     layout = TurnedLayout(dc, text, box, flags);
   } else if (flags & tfMultiLine) {
-    layout = text.size() > kWrapBatch ? WithoutHiddenLines(dc, box.TrimTop(1)) : box.TrimTop(1);
+    layout = text.size() > kLongText ? WithoutHiddenLines(dc, box.TrimTop(1)) : box.TrimTop(1);
   }
 
-  const std::optional<std::wstring> shortened = Shorten(dc, text, layout, box, flags);
+  // A turned text has the whole height of its box, wherever its alignment puts it.
+  const Rect room = flags & tfRotate90 ? layout.WithWidth(box.Height()) : layout;
+  const std::optional<std::wstring> shortened = Shorten(dc, text, room, box, flags);
   Write(dc, shortened ? *shortened : text, layout, foreColor, flags);
   return !shortened;
 }

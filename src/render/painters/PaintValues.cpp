@@ -123,7 +123,10 @@ void PaintValues::DrawImage(const Rect& rect, const Variant& image, bool greyed,
 }
 
 bool PaintValues::DrawText(std::wstring_view text, const Rect& rect, TextFlags extra) const {
-  return modAPI::DrawText(DC, text, rect, ForeColor, Flags | extra);
+  // A box that was made to the caption's width lacks the pixel for the emboss.
+  const bool tight =
+      DisabledLook && !(extra & (tfRight | tfRotate90)) && rect.Width() == Item.CachedCaptionWidth();
+  return modAPI::DrawText(DC, text, rect.Grow(tight ? 1 : 0, 0), ForeColor, Flags | extra);
 }
 
 bool PaintValues::DrawTextWithTip(std::wstring_view text, const Rect& rect, TextFlags extra) const {
