@@ -12,8 +12,6 @@ class Connection : Pinned {
   Connection(IUnknown* source, REFIID events, IUnknown* sink);
   ~Connection();
 
-  bool IsConnected() const { return mPoint.Get() != nullptr; }
-
  private:
   ComPtr<IConnectionPoint> mPoint;
   DWORD mCookie = 0;
