@@ -8,7 +8,7 @@ namespace {
 class PropertiesTest : public ControlTest {};
 
 TEST_F(PropertiesTest, ANewControlHasItsDefaultsAndACopyOfTheAmbientFont) {
-  formOptions.FontName = L"Courier New";
+  formOptions.FontSize = 18;
   Reopen();
   const std::pair<const wchar_t*, int> defaults[] = {{L"BackColor", 0x80000005},
                                                      {L"BorderColor", 0x8000000C},
@@ -30,7 +30,7 @@ TEST_F(PropertiesTest, ANewControlHasItsDefaultsAndACopyOfTheAmbientFont) {
   EXPECT_EQ(ui.Text(L"Caption"), L"Vexo1");
   EXPECT_EQ(ui.Text(L"TabPos"), L"50%");
 
-  EXPECT_EQ(ui[L"Font"].Text(L"Name"), Object(form->Font()).Text(L"Name"));
+  EXPECT_NEAR(ui[L"Font"].Number(L"Size"), 18, 1);
   ui[L"Font"].Set(L"Bold", true);
   EXPECT_FALSE(Object(form->Font()).Bool(L"Bold"));
 }
