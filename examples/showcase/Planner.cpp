@@ -113,7 +113,7 @@ void Planner::Log(const std::wstring& source, const Event& event) {
   std::wstring line = source + L"_" + event.Name;
   for (size_t at = 0; at < event.Arguments.size(); ++at)
     line += (at == 0 ? L" " : L", ") + Describe(event[at]);
-  std::erase(line, L'&');
+  std::erase_if(line, [](wchar_t letter) { return letter == L'&' || letter == L'\t'; });
   if (mLog.Items.Count() == kLogLength) mLog.Items.Call(L"Remove", 1);
   Add(mLog.Items, ListItemFullRow, {}, line).Call(L"EnsureVisible");
 }
@@ -128,7 +128,11 @@ void Planner::Run(const Object& command) {
   if (key == L"new") AddTask(L"New task", L"task");
   if (key == L"milestone") AddTask(L"New milestone", L"flag");
   if (key == L"save") say(mTree.UI.Bool(L"SaveTemplate", PlanFile()) ? L"Saved" : L"Could not save");
-  if (key == L"open") say(mTree.UI.Bool(L"LoadTemplate", PlanFile()) ? L"Opened" : L"Nothing saved yet");
+  if (key == L"open") {
+    mTree.UI.Set(L"SelectedItem", nullptr);
+    say(mTree.UI.Bool(L"LoadTemplate", PlanFile()) ? L"Opened" : L"Nothing saved yet");
+    mTree.UI.Set(L"SelectedItem", mTree.Items.Item(1));
+  }
   if (key == L"exit") PostMessageW(mForm->Handle(), WM_CLOSE, 0, 0);
   if (key == L"delete" && task) {
     mTree.UI.Set(L"SelectedItem", nullptr);
