@@ -146,16 +146,16 @@ void VexoItem::HostControl() {
   mHostsControl = owner && owner->AddHostedControl(UpperCase(mValue));
 }
 
+// Only what the item hosts: another may have a claim to the same name.
 void VexoItem::DropHostedControl(std::wstring name) {
-  mHostsControl = false;
+  if (!std::exchange(mHostsControl, false)) return;
   if (const auto owner = ParentControl()) owner->RemoveHostedControl(name);
 }
 
 void VexoItem::ParkHostedControl() {
-  const std::wstring name = UpperCase(mValue);
-  if (const auto owner = ParentControl(); owner && owner->AddHostedControl(name))
-    owner->HideHostedControl(name);
+  const std::wstring name = mValue;
   DropHostedControl(name);
+  if (const auto owner = ParentControl()) owner->HideHostedControl(name);
 }
 
 }  // namespace vexo

@@ -67,6 +67,14 @@ TEST_P(HostedControlsTest, AControlFollowsItsItemInAnyUnits) {
   }
 }
 
+TEST_P(HostedControlsTest, AnItemThatHostsNothingLeavesAnothersControlAlone) {
+  const auto box = AddBox(L"Text1");
+  const Object previous = Host(L"previous", L"Text1").Set(L"Visibility", viHide);
+  const Object item = Host(L"host", L"Text1");
+  previous.Set(L"Value", L"");
+  EXPECT_TRUE(LiesOn(box, item));
+}
+
 TEST_P(HostedControlsTest, AControlHidesAndIsDisabledWithItsHost) {
   const auto box = AddBox(L"Text1");
   const Object item = Host(L"host", L"Text1");
