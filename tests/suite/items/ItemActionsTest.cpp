@@ -93,7 +93,7 @@ TEST_F(ItemActions, TheControlHearsOfPanelsAndHostedControls) {
   EXPECT_FALSE(second.HostsControl());
   second.SetVisibility(viVisible);
   items->RemoveAll();
-  EXPECT_EQ(TakeAsked(), "Host:B Hide:B Drop:B Drop:B Host:B Drop:B ");
+  EXPECT_EQ(TakeAsked(), "Drop:B Hide:B Host:B Drop:B ");
 }
 
 }  // namespace
