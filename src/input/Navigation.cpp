@@ -7,6 +7,7 @@
 #include "input/Scrolling.h"
 #include "input/Selection.h"
 #include "items/ItemActions.h"
+#include "items/Shortcuts.h"
 #include "items/VexoItems.h"
 
 namespace vexo {
@@ -96,12 +97,6 @@ void StepForward(Control& control, VexoItem& item, int keyCode) {
   control.scrolling.EnsureIndexVisible(control.selection.GetSelectedIndex());
 }
 
-// 0 unless the key is a letter or a digit.
-wchar_t CharacterOf(int keyCode) {
-  if (keyCode >= VK_NUMPAD0 && keyCode <= VK_NUMPAD9) return L'0' + (keyCode - VK_NUMPAD0);
-  return (keyCode >= '0' && keyCode <= '9') || (keyCode >= 'A' && keyCode <= 'Z') ? keyCode : 0;
-}
-
 // False when no other item begins with the character.
 bool TypeAhead(Control& control, wchar_t character) {
   const int count = control.items.Count();
@@ -142,7 +137,7 @@ bool HandleItemKey(Control& control, VexoItem& item, int keyCode, int shift) {
     case VK_SUBTRACT:
       return ExpandOrCollapse(control, item, keyCode == VK_ADD);
   }
-  const wchar_t character = CharacterOf(keyCode);
+  const wchar_t character = modAPI::CharacterOfKey(keyCode);
   if (!character || shift) return false;
   // A letter that finds an item goes on to the host as well; one that finds none is swallowed.
   return HandleValueKey(item, keyCode, shift) || !TypeAhead(control, character);

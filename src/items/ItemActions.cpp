@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include "items/Shortcuts.h"
 #include "items/VexoItems.h"
 
 namespace vexo {
@@ -44,12 +45,6 @@ void StepValue(VexoItem& item, Direction direction, std::wstring_view prefix = {
       return item.SetValue(choice.Caption());
     }
   }
-}
-
-// 0 for a key that is no letter or digit.
-wchar_t CharacterOfKey(int keyCode) {
-  if (keyCode >= VK_NUMPAD0 && keyCode <= VK_NUMPAD9) return L'0' + keyCode - VK_NUMPAD0;
-  return (keyCode >= '0' && keyCode <= '9') || (keyCode >= 'A' && keyCode <= 'Z') ? keyCode : 0;
 }
 
 // A label stands for the first item after it that is none.
@@ -140,7 +135,7 @@ bool HandleValueKey(VexoItem& item, int keyCode, int shift) {
     StepValue(item, keyCode == VK_LEFT ? dBackward : dForward);
     return true;
   }
-  const wchar_t initial = CharacterOfKey(keyCode);
+  const wchar_t initial = modAPI::CharacterOfKey(keyCode);
   if (initial == 0 || shift != 0) return false;
   StepValue(item, dForward, {&initial, 1});
   return true;

@@ -114,6 +114,11 @@ std::wstring ShortcutTextOfKey(int keyCode, int shift) {
   return UpperCase(WithModifiers(name, shift));
 }
 
+wchar_t CharacterOfKey(int keyCode) {
+  if (keyCode >= VK_NUMPAD0 && keyCode <= VK_NUMPAD9) return L'0' + keyCode - VK_NUMPAD0;
+  return (keyCode >= '0' && keyCode <= '9') || (keyCode >= 'A' && keyCode <= 'Z') ? keyCode : 0;
+}
+
 std::wstring GetAccelChar(std::wstring_view caption) {
   for (size_t after = caption.size(); after > 0; --after) {
     if (caption[after - 1] != L'&') continue;
