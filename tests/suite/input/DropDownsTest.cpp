@@ -261,5 +261,24 @@ TEST_P(DropDownsTest, TheOwnerKeepsTheKeysAfterAnEntryIsChosenByRestingOnIt) {
   EXPECT_EQ(combo.Text(L"Value"), L"e3");
 }
 
+TEST_P(DropDownsTest, AListLiesUnderItsCellInTwipsTooAndGoesWhenAnotherOpens) {
+  formOptions.Scale = host::Units::Twips;
+  SetUp();
+  const auto neighbour = AddControl(L"Vexo2", Rect::At({23, 250}, 300, 100));
+  events.Watch(*neighbour.Get(), "2:");
+  const Object theirs = neighbour->Automation()[L"VexoItems"].Call(L"Add", 0, L"theirs", L"", ComboFlat);
+  AddSub(theirs, L"entry", ListItemFullRow);
+  ClickButton();
+  ASSERT_TRUE(ListWindow());
+  EXPECT_EQ(ListRect().TopLeft(), UnderCell());
+
+  events.Clear();
+  mouse::Click(neighbour->ToScreen({285, theirs.Int(L"Top") / 15 + 8}));
+  EXPECT_EQ(events.Only({"AfterDropDown", "2:BeforeDropDown", "2:AfterDropDown"}).size(), 2u);
+  EXPECT_TRUE(events.Has("AfterDropDown(combo)"));
+  ASSERT_EQ(VisibleWindows(L"KytVexoDropDown").size(), 1u);
+  EXPECT_GT(ListRect().top, neighbour->ToScreen({}).y);
+}
+
 }  // namespace
 }  // namespace vexo

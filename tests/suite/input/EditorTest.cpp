@@ -290,5 +290,15 @@ TEST_P(EditorTest, HandlersMayTakeEverythingAway) {
   }
 }
 
+TEST_P(EditorTest, PastedTextKeepsEveryCharacter) {
+  Item(L"a").Set(L"Value", L"\u0416\u8A9E\U0001F600");
+  events.On("BeforeEdit", [](const Event& event) { event.Set(2, -1); });
+  Edit(L"a");
+  keyboard::Press('C', shCtrl);
+  Edit(L"b");
+  keyboard::Press('V', shCtrl);
+  EXPECT_EQ(ValueOf(L"b"), ValueOf(L"a"));
+}
+
 }  // namespace
 }  // namespace vexo

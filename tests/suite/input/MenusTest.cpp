@@ -286,5 +286,22 @@ TEST_P(MenusTest, AHiddenControlShowsAMenuForTheDropDownEventOfAnother) {
   EXPECT_TRUE(entry.Bool(L"Checked"));
 }
 
+TEST_P(MenusTest, AMenuHangsBesideAVerticalBarAndFromTheRightOfARightAlignedItem) {
+  const auto placeOfMenu = [&](const Object& item) {
+    Rect place;
+    RunModal([&] { item.Call(L"PopupMenu"); },
+             {{IsMenuOpen, [&] { place = WindowRect(MenuWindow()); }}, {{}, Key(VK_ESCAPE)}});
+    return place;
+  };
+  edit.Set(L"Alignment", alRightJustify);
+  EXPECT_EQ(placeOfMenu(edit).right, ToScreen({RectOf(edit).right, 0}).x);
+
+  ui.Set(L"Orientation", orVertical);
+  Resize(100, 200);
+  file.Set(L"Alignment", alLeftJustify);
+  const Rect item = RectOf(file);
+  EXPECT_EQ(placeOfMenu(file).TopLeft(), ToScreen({item.right, item.top}));
+}
+
 }  // namespace
 }  // namespace vexo
