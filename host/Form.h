@@ -70,7 +70,6 @@ class Form : public ScriptObject {
   void OnMessage(Window::Handler handler) { mHandler = std::move(handler); }
   // How many of a kind have come that far.
   int Received(UINT message) const;
-  void ForgetMessages() { mReceived.clear(); }
 
   // For the message loop: true when the form of the message's window has used the key.
   static bool TranslateKey(MSG& message);
