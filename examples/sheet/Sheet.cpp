@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "KytVexoUI.h"
+#include "framework/TypeInfo.h"
 #include "host/Form.h"
 #include "host/MessageLoop.h"
 
@@ -43,11 +44,8 @@ std::vector<ItemKind> ItemKinds() {
     throw std::runtime_error("The control does not describe its item types.");
 
   std::vector<ItemKind> kinds;
-  for (VARDESC* member = nullptr; SUCCEEDED(enumeration->GetVarDesc(kinds.size(), &member));) {
-    BSTR memberName = nullptr;
-    enumeration->GetDocumentation(member->memid, &memberName, nullptr, nullptr, nullptr);
-    kinds.push_back({UniqueBstr(memberName).get(), static_cast<VexoItemType>(member->lpvarValue->lVal)});
-    enumeration->ReleaseVarDesc(member);
+  for (const auto& [constant, value] : ConstantsOf(*enumeration.Get())) {
+    kinds.push_back({constant, static_cast<VexoItemType>(value)});
   }
   return kinds;
 }

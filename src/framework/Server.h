@@ -31,3 +31,16 @@ HRESULT Unregister(std::span<const ServerClass> classes);
 
 }  // namespace server
 }  // namespace vexo
+
+// Defines the functions that a server exports.
+#define VEXO_ENTRY_POINTS(classes)                                             \
+  extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void* processEnds) { \
+    vexo::server::OnLoaderCall(reason, processEnds != nullptr);                \
+    return TRUE;                                                               \
+  }                                                                            \
+  STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** result) {        \
+    return vexo::server::GetClassObject(classes, clsid, iid, result);          \
+  }                                                                            \
+  STDAPI DllCanUnloadNow() { return vexo::server::CanUnloadNow(); }            \
+  STDAPI DllRegisterServer() { return vexo::server::Register(classes); }       \
+  STDAPI DllUnregisterServer() { return vexo::server::Unregister(classes); }

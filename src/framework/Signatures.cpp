@@ -3,6 +3,7 @@
 #include <list>
 
 #include "framework/Module.h"
+#include "framework/TypeInfo.h"
 
 namespace vexo::dispatch {
 namespace {
@@ -15,25 +16,6 @@ struct Interface {
 struct KnownInterfaces {
   std::list<Interface> All;
 };
-
-// A description borrowed from a type; null when there is none.
-template <class Description, auto Release>
-auto Borrowed(ITypeInfo& info, Description* description) {
-  const auto giveBack = [&info](Description* borrowed) { (info.*Release)(borrowed); };
-  return std::unique_ptr<Description, decltype(giveBack)>(description, giveBack);
-}
-
-auto AttributesOf(ITypeInfo& info) {
-  TYPEATTR* attributes = nullptr;
-  info.GetTypeAttr(&attributes);
-  return Borrowed<TYPEATTR, &ITypeInfo::ReleaseTypeAttr>(info, attributes);
-}
-
-auto FunctionOf(ITypeInfo& info, UINT index) {
-  FUNCDESC* function = nullptr;
-  info.GetFuncDesc(index, &function);
-  return Borrowed<FUNCDESC, &ITypeInfo::ReleaseFuncDesc>(info, function);
-}
 
 // `pointers` counts the levels of indirection met so far.
 Parameter Resolve(ITypeInfo& info, const TYPEDESC& type, int pointers = 0) {

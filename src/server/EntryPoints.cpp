@@ -1,6 +1,7 @@
 // The classes of KytVexoUI.ocx and the functions that it exports.
 
 #include "KytVexoUI.h"
+#include "control/PropertyPages.h"
 #include "control/VexoUI.h"
 #include "framework/Error.h"
 #include "framework/Server.h"
@@ -18,20 +19,12 @@ const ServerClass kClasses[] = {
      .ProgId = L"KytVexoUI.VexoUI",
      .IsControl = true,
      .ToolboxBitmap = 30000},
+    {__uuidof(ppMain), L"VexoUI General Property Page", CreateMainPage},
+    {__uuidof(ppItemsProperty), L"VexoUI Items Property Page", CreateItemsPage},
+    {__uuidof(ppImageList), L"VexoUI Images Property Page", CreateImagesPage},
 };
 
 }  // namespace
 }  // namespace vexo
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void* processEnds) {
-  vexo::server::OnLoaderCall(reason, processEnds != nullptr);
-  return TRUE;
-}
-
-STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** result) {
-  return vexo::server::GetClassObject(vexo::kClasses, clsid, iid, result);
-}
-
-STDAPI DllCanUnloadNow() { return vexo::server::CanUnloadNow(); }
-STDAPI DllRegisterServer() { return vexo::server::Register(vexo::kClasses); }
-STDAPI DllUnregisterServer() { return vexo::server::Unregister(vexo::kClasses); }
+VEXO_ENTRY_POINTS(vexo::kClasses)

@@ -1,0 +1,13 @@
+// The classes of the support library.
+#pragma once
+
+#include "framework/Platform.h"
+
+namespace vexo::support {
+
+ComPtr<IUnknown> CreateMainPage();
+ComPtr<IUnknown> CreateItemsPage();
+ComPtr<IUnknown> CreateImagesPage();
+ComPtr<IUnknown> CreateAbout();
+
+}  // namespace vexo::support
