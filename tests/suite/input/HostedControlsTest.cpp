@@ -142,6 +142,7 @@ TEST_P(HostedControlsTest, TabGoesThroughHostedControlsAndOut) {
   EXPECT_EQ(SelectedAfter(VK_DOWN), L"") << "the keys are no longer the control's";
   EXPECT_EQ(GetFocus(), outside->Handle());
   Focus();
+  LetTimersRun();
   mouse::Click(outside->ToScreen({5, 5}));
   EXPECT_EQ(SelectedAfter(VK_TAB), L"edit");
 }
