@@ -1,0 +1,273 @@
+#include <cstdio>
+
+#include "host/Form.h"
+#include "host/MessageLoop.h"
+#include "tests/hostile/Caller.h"
+#include "tests/hostile/Drivers.h"
+#include "tests/hostile/Watch.h"
+
+namespace vexo::hostile {
+namespace {
+
+using host::Object;
+
+constexpr int kStepsPerRound = 250;
+constexpr int kDeepestHandler = 3;
+constexpr int kTickInterval = 15;
+constexpr int kTicksInModalLoop = 6;
+// A handler that repaints in Paint keeps the queue from ever running dry.
+constexpr int kMessagesPerStep = 40;
+
+constexpr int kKeys[] = {VK_DOWN,  VK_DOWN, VK_UP,     VK_LEFT,     VK_RIGHT,    VK_HOME, VK_END,
+                         VK_PRIOR, VK_NEXT, VK_RETURN, VK_SPACE,    VK_ESCAPE,   VK_TAB,  VK_F2,
+                         VK_F4,    VK_F5,   VK_ADD,    VK_SUBTRACT, VK_MULTIPLY, VK_BACK, VK_APPS,
+                         'A',      'F',     'K',       '1'};
+
+struct Tally {
+  int Steps = 0;
+  int Accepted = 0;
+  int Refused = 0;
+  std::map<std::wstring, int> Events;
+};
+
+void Tap(int key) {
+  keybd_event(key, 0, 0, 0);
+  keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
+}
+
+void ReleaseButtons() { mouse_event(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_RIGHTUP, 0, 0, 0, 0); }
+
+class Round : Pinned {
+ public:
+  Round(unsigned seed, const TempFolder& folder, Tally& tally)
+      : mChance(seed), mCaller(mChance, folder), mTally(tally) {
+    mForm = Make<host::Form>(host::FormOptions{.Frame = host::Border::Sizable,
+                                               .OnPanel = mChance.OneIn(3),
+                                               .DesignMode = mChance.OneIn(15),
+                                               .Scale = mChance.Of({host::Units::Pixels, host::Units::Twips}),
+                                               .AsksHitTest = mChance.OneIn(2)});
+    mForm->AddNative(L"BUTTON", L"Guest", Rect::At({0, 370}, 80, 24));
+    mForm->AddNative(L"EDIT", L"Text(1)", Rect::At({90, 370}, 80, 24));
+    mForm->Show();
+    sTicking = this;
+  }
+
+  ~Round() {
+    KillTimer(nullptr, mTimer);
+    sTicking = nullptr;
+    mHandlerDepth = kDeepestHandler;
+    // Sometimes the objects outlive their control, and sometimes not.
+    if (mChance.OneIn(2)) mForm->Close();
+    for (const auto& site : mSites) {
+      if (site) LateBound(site->Unknown()).Put(L"ExternalImageList", host::ToVariant(nullptr));
+    }
+    mCaller.ForgetAll();
+    mForm->Close();
+    mCaller.ForgetAll();
+    ReleaseButtons();
+  }
+
+  // False when the form is gone.
+  bool Step() {
+    mTicks = 0;
+    Script([&] { Act(); });
+    Note(L"the message loop");
+    for (int i = 0; i < kMessagesPerStep && host::DispatchNextMessage(); ++i) continue;
+    return mForm->Handle();
+  }
+
+ private:
+  // As under On Error Resume Next.
+  static void Script(const auto& body) {
+    try {
+      body();
+    } catch (const host::RunTimeError&) {
+    }
+  }
+
+  // Menus and the sizing of the form have loops of their own: the host goes on in them, then ends them.
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+    Round* const round = sTicking;
+    if (!round || ++round->mTicks < 2) return;
+    if (round->mTicks < kTicksInModalLoop) return Script([&] { round->Act(); });
+    EndMenu();
+    ReleaseButtons();
+    Tap(VK_ESCAPE);
+  }
+
+  void Act() {
+    const int slot = mChance.OneIn(4);
+    if (!mForm->Handle()) return;
+    if (!mSites[slot] || !mSites[slot]->Unknown()) return Create(slot);
+    const ComPtr<host::ActiveXControl> site = mSites[slot];
+    const int choice = mChance.Below(100);
+    if (choice < 45) return CallAnything(site->Automation());
+    if (choice < 70) return UseMouse(*site.Get());
+    if (choice < 88) return UseKeyboard();
+    if (choice < 90) return mCaller.Furnish(site->Automation());
+    Contain(*site.Get());
+  }
+
+  void Create(int slot) {
+    Note(L"a new control");
+    const auto site =
+        mForm->Add(kProgId, {.Name = slot ? L"Second" : L"First",
+                             .Position = Rect::At({slot * 240, 0}, 230, mChance.Of({30, 120, 360})),
+                             .Windowless = !mChance.OneIn(4),
+                             .Saved = std::exchange(mSaved, {})});
+    mSites[slot] = site;
+    mCaller.Furnish(site->Automation());
+    mCaller.Keep(site->Automation().Dispatch());
+    site->OnAny([this, slot](const host::Event& event) { Handle(slot, event); });
+    site->Focus();
+  }
+
+  void CallAnything(const Object& control) {
+    const int choice = mChance.Below(20);
+    const Object target = choice < 5    ? control
+                          : choice < 13 ? mCaller.AnyItem(control)
+                          : choice < 15 ? control[L"VexoItems"]
+                          : choice < 16 ? control[L"ListImages"]
+                                        : mCaller.AnyKept();
+    mCaller.Keep(target.Dispatch());
+    ++(mCaller.Abuse(target) ? mTally.Accepted : mTally.Refused);
+  }
+
+  void UseMouse(host::ActiveXControl& site) {
+    Note(L"the mouse");
+    if (!mChance.OneIn(3)) {
+      // Boxes, buttons and the scroll bar lie along the sides.
+      const int width = std::clamp(site.Position().Width(), 20, 400);
+      const int x = mChance.Of({mChance.Below(20), mChance.Below(width), width - mChance.Below(40)});
+      const Point point = site.ToScreen({x, mChance.Below(std::clamp(site.Position().Height(), 20, 200))});
+      SetCursorPos(point.x, point.y);
+    }
+    constexpr DWORD kClick = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_LEFTUP;
+    const DWORD action =
+        mChance.Of<DWORD>({MOUSEEVENTF_MOVE, kClick, kClick, kClick, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP,
+                           MOUSEEVENTF_RIGHTDOWN | MOUSEEVENTF_RIGHTUP, MOUSEEVENTF_WHEEL});
+    mouse_event(action, 0, 0, action == MOUSEEVENTF_WHEEL ? mChance.Of({-120, 120, -32768, 32767}) : 0, 0);
+  }
+
+  void UseKeyboard() {
+    Note(L"the keyboard");
+    const int key = mChance.Of(kKeys);
+    // Alt+F4 on the desktop would end the session.
+    const int modifier = key != VK_F4 && mChance.OneIn(4) ? mChance.Of({VK_SHIFT, VK_CONTROL, VK_MENU}) : 0;
+    if (modifier) keybd_event(modifier, 0, 0, 0);
+    Tap(key);
+    if (modifier) keybd_event(modifier, 0, KEYEVENTF_KEYUP, 0);
+  }
+
+  void Contain(host::ActiveXControl& site) {
+    Note(L"the container");
+    const auto length = [&] { return mChance.Of({0, 1, 9, 30, 120, 230, 230, 360, 5000}); };
+    switch (mChance.Below(9)) {
+      case 0:
+        return site.Move(Rect::At({mChance.Of({-20, 0, 0, 240}), 0}, length(), length()));
+      case 1:
+        return site.SetVisible(!mChance.OneIn(4));
+      case 2:
+      case 3:
+        return site.Focus();
+      case 4:
+        return mChance.Of(mForm->Controls())->Focus();
+      case 5:
+        mSaved =
+            mChance.OneIn(2) ? ComPtr<IUnknown>(site.SaveToStream().Get()) : site.SaveToBag()->Identity();
+        return;
+      case 6:
+        SendMessageW(mForm->Handle(), mChance.Of({WM_CANCELMODE, WM_SYSCOLORCHANGE, WM_SETTINGCHANGE}), 0, 0);
+        return;
+      case 7:
+        // As from another program: mouse messages far from where the mouse is.
+        PostMessageW(mForm->Surface(), mChance.Between(WM_MOUSEMOVE, WM_MOUSEWHEEL), mChance.Any(),
+                     mChance.Any());
+        return;
+      default:
+        mForm->Invalidate();
+        return mForm->Update();
+    }
+  }
+
+  void Handle(int slot, const host::Event& event) {
+    ++mTally.Events[event.Name];
+    // Change comes by the dozen, and would leave no control standing.
+    if (mHandlerDepth >= kDeepestHandler || !mChance.OneIn(event.Name == L"Change" ? 20 : 4)) return;
+    ++mHandlerDepth;
+    Script([&] { Misbehave(ComPtr(mSites[slot]), event); });
+    --mHandlerDepth;
+  }
+
+  void Misbehave(const ComPtr<host::ActiveXControl>& site, const host::Event& event) {
+    Note(event.Name);
+    const Object control = site->Automation();
+    const Object item(event.Arguments.empty() ? nullptr : event[0].Object());
+    const int choice = mChance.Below(100);
+    if (choice < 15) {
+      mCaller.Keep(item.Dispatch());
+      control[L"VexoItems"].Call(L"Remove", (item ? item : mCaller.AnyItem(control)).Int(L"Index"));
+    } else if (choice < 18) {
+      (item && mChance.OneIn(2) ? item[L"SubItems"] : control[L"VexoItems"]).Call(L"Clear");
+      if (!mChance.OneIn(4)) mCaller.Furnish(control);
+    } else if (choice < 22) {
+      control.Call(L"LoadTemplate", mCaller.AnyFile());
+    } else if (choice < 24) {
+      site->Remove();
+    } else if (choice < 25) {
+      if (mChance.OneIn(3)) mChance.OneIn(2) ? mForm->Close() : void(DestroyWindow(mForm->Handle()));
+    } else if (choice < 40) {
+      ChangeArgument(event);
+    } else if (choice < 60) {
+      mCaller.Abuse(item);
+    } else if (choice < 65) {
+      host::DispatchNextMessage();
+    } else {
+      Act();
+    }
+  }
+
+  void ChangeArgument(const host::Event& event) {
+    if (event.Arguments.empty()) return;
+    const size_t position = mChance.Below(event.Arguments.size());
+    const VARTYPE type = event.Arguments[position].vt;
+    if (type == (VT_BYREF | VT_DISPATCH)) {
+      event.Set(position,
+                position > 0 && mForm->Handle() ? mChance.Of(mForm->Controls())->Extender() : Object());
+    } else if (type & VT_BYREF) {
+      event.Set(position, mChance.Of({0, 1, -1, 32767}));
+    }
+  }
+
+  static inline Round* sTicking = nullptr;
+
+  Chance mChance;
+  Caller mCaller;
+  Tally& mTally;
+  ComPtr<host::Form> mForm;
+  std::array<ComPtr<host::ActiveXControl>, 2> mSites;
+  ComPtr<IUnknown> mSaved;
+  UINT_PTR mTimer = SetTimer(nullptr, 0, kTickInterval, Tick);
+  int mTicks = 0;
+  int mHandlerDepth = 0;
+};
+
+}  // namespace
+
+void DriveAtRandom(int steps, unsigned seed) {
+  const TempFolder folder;
+  Tally tally;
+  while (tally.Steps < steps) {
+    BeginRound(seed);
+    Round round(seed++, folder, tally);
+    const int last = std::min(steps, tally.Steps + kStepsPerRound);
+    do ++tally.Steps;
+    while (round.Step() && tally.Steps < last);
+  }
+  std::printf("%d steps: %d calls accepted, %d refused, and the events", tally.Steps, tally.Accepted,
+              tally.Refused);
+  for (const auto& [name, count] : tally.Events) std::printf(" %ls %d", name.c_str(), count);
+  std::printf("\n");
+}
+
+}  // namespace vexo::hostile
