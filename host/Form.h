@@ -24,6 +24,8 @@ struct FormOptions {
   Units Scale = Units::Pixels;
   // Many containers never ask a windowless control whether the mouse is over it, nor tell it so.
   bool AsksHitTest = true;
+  // Otherwise a control's property pages are left to the system's frame.
+  bool HasPropertyFrame = true;
   OLE_COLOR BackColor = 0x80000000 | COLOR_BTNFACE;
   std::wstring FontName = L"Tahoma";
   float FontSize = 8.25f;

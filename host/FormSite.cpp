@@ -2,6 +2,7 @@
 
 #include "framework/Error.h"
 #include "framework/ole/Units.h"
+#include "host/PropertyFrame.h"
 
 namespace vexo::host {
 
@@ -88,6 +89,13 @@ STDMETHODIMP FormSite::SetFocus(BOOL focus) {
   const auto owner = mOwner.Lock();
   if (!form || !owner || (focus && !owner->CanFocus())) return S_FALSE;
   return ComResult([&] { focus ? form->GiveFocus(*owner.Get()) : form->DropFocus(*owner.Get()); });
+}
+
+STDMETHODIMP FormSite::ShowPropertyFrame() {
+  const auto form = mForm.Lock();
+  const auto owner = mOwner.Lock();
+  if (!form || !owner || !form->Options().HasPropertyFrame) return E_NOTIMPL;
+  return ShowPropertyPages(form->Handle(), owner->Name(), owner->Unknown()) ? S_OK : E_FAIL;
 }
 
 STDMETHODIMP FormSite::OnFocus(BOOL gotFocus) {

@@ -28,6 +28,7 @@ class FormSite : public EmbeddedControl {
   STDMETHODIMP GetExtendedControl(IDispatch** result) override;
   STDMETHODIMP TransformCoords(POINTL* himetric, POINTF* container, DWORD flags) override;
   STDMETHODIMP OnFocus(BOOL gotFocus) override;
+  STDMETHODIMP ShowPropertyFrame() override;
 
  private:
   bool Initialise(IUnknown* control) override;

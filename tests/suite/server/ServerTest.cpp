@@ -143,6 +143,31 @@ TEST_F(Server, CanUnloadExactlyWhenNothingIsLeft) {
   EXPECT_TRUE(DeleteFileW(copy.c_str()));
 }
 
+// The platform's own container, which makes the control from the window's title.
+TEST_F(Server, IsCreatedPaintedAndDestroyedInAtlAxWin) {
+  static const HMODULE atl = LoadLibraryW(L"atl.dll");  // its window class is never unregistered
+  ASSERT_TRUE(std::bit_cast<BOOL(WINAPI*)()>(GetProcAddress(atl, "AtlAxWinInit"))());
+  const auto getControl =
+      std::bit_cast<HRESULT(WINAPI*)(HWND, IUnknown**)>(GetProcAddress(atl, "AtlAxGetControl"));
+  const auto form = ShowForm();
+  const int windows = LiveWindows();
+  for (int round = 0; round < 3; ++round) {
+    UniqueWindow window(CreateWindowW(L"AtlAxWin", kControlProgId, WS_CHILD | WS_VISIBLE, 0, 0, 200, 100,
+                                      form->Handle(), nullptr, nullptr, nullptr));
+    ComPtr<IUnknown> control;
+    ASSERT_EQ(getControl(window.get(), &control), S_OK);
+    const Object ui(control.Get());
+    ui.Set(L"BackColor", RGB(0, 255, 0));
+    Object(ui[L"VexoItems"].Call(L"Add", 0, L"clock", L"", PanelTime)).Set(L"ToolTipText", L"Now");
+    Settle();
+    EXPECT_EQ(GetPixel(WindowDC(), form->Options().Position.left + 100, form->Options().Position.top + 80),
+              RGB(0, 255, 0));
+    window.reset();
+    LetTimersRun();
+    EXPECT_EQ(LiveWindows(), windows);
+  }
+}
+
 TEST_F(Server, ImportsSystemLibrariesOnly) {
   constexpr std::string_view kSystem[] = {"advapi32.dll", "comctl32.dll", "comdlg32.dll", "gdi32.dll",
                                           "imm32.dll",    "kernel32.dll", "msvcrt.dll",   "ole32.dll",

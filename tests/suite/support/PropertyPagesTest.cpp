@@ -338,7 +338,8 @@ TEST_F(PropertyPages, TakesATabFromItsFrameWhileItHasTheFocus) {
   EXPECT_EQ(GetParent(GetFocus()), general.Child(IDC_VALUE));
 }
 
-TEST_F(PropertyPages, PropertiesVerbOpensAFrameThatWorksByKeyboard) {
+// Opens the frame by the verb, makes the back colour red, and leaves the focus on OK for `lastKey`.
+void EditByKeyboard(IUnknown* control, int lastKey) {
   const auto frame = [] { return GetAncestor(GetFocus(), GA_ROOT); };
   const auto focusIn = [&](int id) {
     return [&, id] { return GetFocus() && modAPI::IsWithin(GetFocus(), Descendant(frame(), id)); };
@@ -349,10 +350,7 @@ TEST_F(PropertyPages, PropertiesVerbOpensAFrameThatWorksByKeyboard) {
     return std::wstring(text);
   };
   RunModal(
-      [&] {
-        Query<IOleObject>(site->Unknown())
-            ->DoVerb(OLEIVERB_PROPERTIES, nullptr, nullptr, 0, nullptr, nullptr);
-      },
+      [&] { Query<IOleObject>(control)->DoVerb(OLEIVERB_PROPERTIES, nullptr, nullptr, 0, nullptr, nullptr); },
       {{[&] { return IsWindowVisible(Descendant(frame(), IDC_PROPERTIES)); },
         [] { keyboard::Press('P', shAlt); }},
        {focusIn(IDC_PROPERTIES), [] { keyboard::Press(VK_HOME); }},
@@ -361,7 +359,18 @@ TEST_F(PropertyPages, PropertiesVerbOpensAFrameThatWorksByKeyboard) {
        {{}, [] { keyboard::Press(VK_RETURN); }},
        {[&] { return firstValue() == L"#FF0000"; }, [] { keyboard::Press(VK_TAB); }},
        {focusIn(IDC_COLOR), [] { keyboard::Press(VK_TAB); }},
-       {focusIn(IDOK), [] { keyboard::Press(VK_ESCAPE); }}});
+       {focusIn(IDOK), [=] { keyboard::Press(lastKey); }}});
+}
+
+TEST_F(PropertyPages, PropertiesVerbOpensTheContainersFrameOrElseTheSystems) {
+  EditByKeyboard(site->Unknown(), VK_ESCAPE);
+  EXPECT_NE(ui.Color(L"BackColor"), RGB(255, 0, 0));
+  EditByKeyboard(site->Unknown(), VK_RETURN);
+  EXPECT_EQ(ui.Color(L"BackColor"), RGB(255, 0, 0));
+
+  formOptions.HasPropertyFrame = false;
+  Reopen();
+  EditByKeyboard(site->Unknown(), VK_ESCAPE);
   EXPECT_NE(ui.Color(L"BackColor"), RGB(255, 0, 0));
 }
 
