@@ -2,8 +2,14 @@
 
 #include "framework/Error.h"
 #include "framework/WindowHelpers.h"
+#include "input/ModuleState.h"
 
 namespace vexo {
+namespace {
+
+std::wstring ProcedureKey(HWND window) { return L"T" + modAPI::WindowKey(window); }
+
+}  // namespace
 
 EditWindow::EditWindow(HWND parent, DWORD style, const Rect& position, UniqueFont font)
     : mFont(std::move(font)),
@@ -15,6 +21,7 @@ EditWindow::EditWindow(HWND parent, DWORD style, const Rect& position, UniqueFon
   SetWindowPos(mHandle, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
   Send(WM_SETFONT, reinterpret_cast<WPARAM>(mFont.get()), FALSE);
   Send(EM_SETMARGINS, EC_LEFTMARGIN, 0);
+  modAPI::SetGlobalProp(ProcedureKey(mHandle), GetWindowLongW(mHandle, GWL_WNDPROC));
   SetWindowSubclass(mHandle, EditWndProc, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
@@ -24,6 +31,7 @@ EditWindow::~EditWindow() {
 
 HWND EditWindow::Detach() {
   RemoveWindowSubclass(mHandle, EditWndProc, 0);
+  modAPI::RemoveGlobalProp(ProcedureKey(mHandle));
   return std::exchange(mHandle, nullptr);
 }
 

@@ -84,6 +84,17 @@ TEST_F(AttachmentTest, TheDesktopsPropertiesTellWhatIsAttached) {
   EXPECT_EQ(ProcedureOf(form->Handle()), own);
 }
 
+TEST_F(AttachmentTest, TheDesktopsPropertiesTellTheEditorsOwnProcedure) {
+  Add(L"a", PropertyEdit).Set(L"Selected", true);
+  Settle();
+  const HWND editor = FindWindowExW(form->Surface(), nullptr, WC_EDITW, nullptr);
+  ASSERT_TRUE(editor);
+  const std::wstring key = L"T" + Decimal(editor);
+  EXPECT_EQ(Prop(key), static_cast<LONG>(GetClassLongW(editor, GCL_WNDPROC)));
+  items.Call(L"Clear");
+  EXPECT_EQ(Prop(key), 0);
+}
+
 TEST_F(AttachmentTest, NothingIsTakenFromTheDesktopsProperties) {
   const std::wstring window = Decimal(form->Handle());
   const LONG own = RemoveControl();
