@@ -69,8 +69,9 @@ ComPtr<Control> FocusControlOn(HWND foreground) {
 
 bool OfferToSelectedItem(const std::wstring& text, HWND foreground) {
   const ComPtr<Control> control = FocusControlOn(foreground);
+  if (!control || !control->appearance.Enabled) return false;
   // The slot still names a control that has lost the focus, and F4 is then for whoever has it.
-  if (!control || !(control->focus.HasFocus() || control->dropDowns.DropDownOpen())) return false;
+  if (!control->focus.HasFocus() && !control->dropDowns.DropDownOpen()) return false;
   const ComPtr<VexoItem> item = control->selection.SelectedItem();
   return item && IsUsedBy([&] { return HandleDropDownKey(*item.Get(), text); });
 }

@@ -96,6 +96,14 @@ TEST_P(DropDownsTest, TheValueFollowsTheKeysAndStaysWhicheverKeyCloses) {
   EXPECT_EQ(events.Count("AfterDropDown"), 3);
 }
 
+TEST_P(DropDownsTest, NoKeyOpensTheListOfADisabledControl) {
+  ui.Set(L"Enabled", false);
+  keyboard::Press(VK_F4);
+  keyboard::Press(VK_DOWN);
+  EXPECT_FALSE(ListWindow());
+  EXPECT_EQ(Told(), Lines{});
+}
+
 TEST_P(DropDownsTest, ALongListStartsAtTheValueAndScrollsByWheelAndBar) {
   AddEntries(4, 30);
   const auto chooseFirstRowAfter = [&](const std::function<void()>& scroll) {
