@@ -149,7 +149,8 @@ bool Caller::Call(const Object& target, const Member& member, bool wildly) {
     }
     if (wildly && mChance.OneIn(30)) arguments.resize(mChance.Below(arguments.size() + 2));
   }
-  if (member.Name == L"Tag") mTagged.push_back(target);
+  // An object in its own Tag, directly or round a ring, would never be released.
+  if (member.Name == L"Tag" && !arguments.empty() && arguments.back().IsObject()) arguments.back() = AnyPicture(mChance);
 
   Note(member.Name);
   const auto result = LateBound(target.Dispatch()).Invoke(member.Id, member.Kind, std::move(arguments));
@@ -225,11 +226,6 @@ void Caller::Keep(const Variant& value) {
   if (mKept.size() < kMostKept) return mKept.push_back(object);
   // Releasing the old one may raise events, whose handlers come here again.
   std::exchange(mKept[mChance.Below(kMostKept)], object);
-}
-
-void Caller::ForgetAll() {
-  for (const Object& tagged : std::exchange(mTagged, {})) LateBound(tagged.Dispatch()).Put(L"Tag", 0);
-  std::exchange(mKept, {});
 }
 
 }  // namespace vexo::hostile

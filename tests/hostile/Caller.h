@@ -22,11 +22,10 @@ class Caller {
 
   // Objects are kept beyond their removal, as targets and as arguments.
   void Keep(const Variant& value);
+  void ForgetAll() { mKept.clear(); }
   host::Object AnyKept() { return mKept.empty() ? host::Object() : mChance.Of(mKept); }
   host::Object AnyItem(const host::Object& control);
   std::wstring AnyFile();
-  // Objects that hold each other would never be released.
-  void ForgetAll();
 
  private:
   struct Parameter {
@@ -52,7 +51,6 @@ class Caller {
   Chance& mChance;
   const TempFolder& mFolder;
   std::vector<host::Object> mKept;
-  std::vector<host::Object> mTagged;
 };
 
 }  // namespace vexo::hostile

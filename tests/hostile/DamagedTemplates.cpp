@@ -95,7 +95,6 @@ int LoadRound(int count, unsigned seed, const TempFolder& folder) {
     form->Invalidate();
     form->Update();
   }
-  caller.ForgetAll();
   form->Close();
   return loaded;
 }

@@ -13,7 +13,6 @@
 namespace vexo::hostile {
 namespace {
 
-constexpr wchar_t kServer[] = L"KytVexoUI.ocx";
 // Longer than the interval of any timer of the control.
 constexpr DWORD kQuietTime = 1500;
 constexpr int kWarmUpSteps = 1000;

@@ -57,13 +57,8 @@ class Round : Pinned {
     sTicking = nullptr;
     mHandlerDepth = kDeepestHandler;
     // Sometimes the objects outlive their control, and sometimes not.
-    if (mChance.OneIn(2)) mForm->Close();
-    for (const auto& site : mSites) {
-      if (site) LateBound(site->Unknown()).Put(L"ExternalImageList", host::ToVariant(nullptr));
-    }
-    mCaller.ForgetAll();
+    if (mChance.OneIn(2)) mCaller.ForgetAll();
     mForm->Close();
-    mCaller.ForgetAll();
     ReleaseButtons();
   }
 
@@ -92,7 +87,8 @@ class Round : Pinned {
     if (round->mTicks < kTicksInModalLoop) return Script([&] { round->Act(); });
     EndMenu();
     ReleaseButtons();
-    Tap(VK_ESCAPE);
+    // To the thread, for the loop goes on when its window has been destroyed.
+    PostThreadMessageW(GetCurrentThreadId(), WM_KEYDOWN, VK_ESCAPE, 0);
   }
 
   void Act() {

@@ -6,33 +6,40 @@
 namespace vexo::hostile {
 namespace {
 
-constexpr DWORD kPatience = 60'000;
+constexpr DWORD kPatience = 30'000;
+constexpr int kDeepestFrame = 80;
 
 unsigned gSeed = 0;
 std::array<wchar_t, 40> gAction;
 std::atomic<bool> gAlive = true;
 
-void Stop(const char* why) {
-  std::printf("%s with seed %u, in %ls\n", why, gSeed, gAction.data());
+// The chain of frames, for addr2line.
+void Stop(const char* why, const CONTEXT& context) {
+  std::printf("%s with seed %u, in %ls, at %lx", why, gSeed, gAction.data(), context.Eip);
+  std::array<DWORD, 2> frame{context.Ebp};
+  for (int depth = 0; depth < kDeepestFrame; ++depth) {
+    if (!ReadProcessMemory(GetCurrentProcess(), reinterpret_cast<void*>(frame[0]), &frame, sizeof frame, nullptr)) break;
+    std::printf(" %lx", frame[1]);
+  }
+  std::printf("\nThe control is at %p\n", GetModuleHandleW(kServer));
   std::fflush(stdout);
   TerminateProcess(GetCurrentProcess(), 2);
 }
 
 // Before any handler: the system swallows what happens in some of its callbacks.
 LONG CALLBACK OnException(EXCEPTION_POINTERS* exception) {
-  const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
-  if ((record.ExceptionCode & 0xF0000000) != ERROR_SEVERITY_ERROR) return EXCEPTION_CONTINUE_SEARCH;
-  std::printf("Exception %lX at %p, called from", record.ExceptionCode, record.ExceptionAddress);
-  std::array<void*, 40> callers;
-  const size_t count = CaptureStackBackTrace(0, callers.size(), callers.data(), nullptr);
-  for (const void* caller : std::span(callers).first(count)) std::printf(" %p", caller);
-  std::printf("\nThe control is at %p\n", GetModuleHandleW(L"KytVexoUI.ocx"));
-  Stop("Crashed");
+  const DWORD code = exception->ExceptionRecord->ExceptionCode;
+  if ((code & 0xF0000000) == ERROR_SEVERITY_ERROR) Stop("Crashed", *exception->ContextRecord);
   return EXCEPTION_CONTINUE_SEARCH;
 }
 
-void CALLBACK CheckPulse(void*, BOOLEAN) {
-  if (!gAlive.exchange(false)) Stop("Hung");
+void CALLBACK CheckPulse(void* thread, BOOLEAN) {
+  if (gAlive.exchange(false)) return;
+  CONTEXT context{};
+  context.ContextFlags = CONTEXT_CONTROL;
+  SuspendThread(thread);
+  GetThreadContext(thread, &context);
+  Stop("Hung", context);
 }
 
 }  // namespace
@@ -40,10 +47,17 @@ void CALLBACK CheckPulse(void*, BOOLEAN) {
 void StartWatching() {
   AddVectoredExceptionHandler(TRUE, OnException);
   HANDLE timer = nullptr;
-  CreateTimerQueueTimer(&timer, nullptr, CheckPulse, nullptr, kPatience, kPatience, 0);
+  const HANDLE thread = OpenThread(THREAD_ALL_ACCESS, FALSE, GetCurrentThreadId());
+  CreateTimerQueueTimer(&timer, nullptr, CheckPulse, thread, kPatience, kPatience, 0);
 }
 
-void BeginRound(unsigned seed) { gSeed = seed; }
+void BeginRound(unsigned seed) {
+  const HMODULE server = GetModuleHandleW(kServer);
+  if (server && std::bit_cast<HRESULT(WINAPI*)()>(GetProcAddress(server, "DllCanUnloadNow"))() != S_OK) {
+    Stop("Leaked", {});
+  }
+  gSeed = seed;
+}
 
 void Note(std::wstring_view action) {
   gAction[action.copy(gAction.data(), gAction.size() - 1)] = 0;

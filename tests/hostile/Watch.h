@@ -1,12 +1,14 @@
-// Ends a run that crashes or hangs, and says how to repeat it.
+// Ends a run that crashes, hangs or leaks, and says how to repeat it.
 #pragma once
 
 #include "framework/Platform.h"
 
 namespace vexo::hostile {
 
+constexpr wchar_t kServer[] = L"KytVexoUI.ocx";
+
 void StartWatching();
-// A run that starts from this seed does first what comes now.
+// A run that starts from this seed does first what comes now. The last round must have left no object.
 void BeginRound(unsigned seed);
 // What is being done. Also the sign of life.
 void Note(std::wstring_view action);
