@@ -149,8 +149,10 @@ bool Caller::Call(const Object& target, const Member& member, bool wildly) {
     }
     if (wildly && mChance.OneIn(30)) arguments.resize(mChance.Below(arguments.size() + 2));
   }
-  // An object in its own Tag, directly or round a ring, would never be released.
-  if (member.Name == L"Tag" && !arguments.empty() && arguments.back().IsObject()) arguments.back() = AnyPicture(mChance);
+  // These keep any value, and an object that holds itself is never released.
+  const bool keepsObjects = member.Name == L"Tag" || member.Name == L"TabPos";
+  if (keepsObjects && !arguments.empty() && arguments.back().IsObject())
+    arguments.back() = AnyPicture(mChance);
 
   Note(member.Name);
   const auto result = LateBound(target.Dispatch()).Invoke(member.Id, member.Kind, std::move(arguments));

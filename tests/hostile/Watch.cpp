@@ -6,19 +6,22 @@
 namespace vexo::hostile {
 namespace {
 
-constexpr DWORD kPatience = 30'000;
+constexpr DWORD kPulse = 1000;
+constexpr int kMostMissedPulses = 60;
 constexpr int kDeepestFrame = 80;
 
 unsigned gSeed = 0;
 std::array<wchar_t, 40> gAction;
-std::atomic<bool> gAlive = true;
+std::atomic<int> gMissedPulses = 0;
 
 // The chain of frames, for addr2line.
 void Stop(const char* why, const CONTEXT& context) {
   std::printf("%s with seed %u, in %ls, at %lx", why, gSeed, gAction.data(), context.Eip);
   std::array<DWORD, 2> frame{context.Ebp};
   for (int depth = 0; depth < kDeepestFrame; ++depth) {
-    if (!ReadProcessMemory(GetCurrentProcess(), reinterpret_cast<void*>(frame[0]), &frame, sizeof frame, nullptr)) break;
+    if (!ReadProcessMemory(GetCurrentProcess(), reinterpret_cast<void*>(frame[0]), &frame, sizeof frame,
+                           nullptr))
+      break;
     std::printf(" %lx", frame[1]);
   }
   std::printf("\nThe control is at %p\n", GetModuleHandleW(kServer));
@@ -34,7 +37,9 @@ LONG CALLBACK OnException(EXCEPTION_POINTERS* exception) {
 }
 
 void CALLBACK CheckPulse(void* thread, BOOLEAN) {
-  if (gAlive.exchange(false)) return;
+  // While a button of the title bar is held, the system waits for the mouse and runs no timer.
+  if (++gMissedPulses > 1) mouse_event(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_RIGHTUP, 0, 0, 0, 0);
+  if (gMissedPulses < kMostMissedPulses) return;
   CONTEXT context{};
   context.ContextFlags = CONTEXT_CONTROL;
   SuspendThread(thread);
@@ -48,7 +53,7 @@ void StartWatching() {
   AddVectoredExceptionHandler(TRUE, OnException);
   HANDLE timer = nullptr;
   const HANDLE thread = OpenThread(THREAD_ALL_ACCESS, FALSE, GetCurrentThreadId());
-  CreateTimerQueueTimer(&timer, nullptr, CheckPulse, thread, kPatience, kPatience, 0);
+  CreateTimerQueueTimer(&timer, nullptr, CheckPulse, thread, kPulse, kPulse, 0);
 }
 
 void BeginRound(unsigned seed) {
@@ -61,7 +66,7 @@ void BeginRound(unsigned seed) {
 
 void Note(std::wstring_view action) {
   gAction[action.copy(gAction.data(), gAction.size() - 1)] = 0;
-  gAlive = true;
+  gMissedPulses = 0;
 }
 
 }  // namespace vexo::hostile
