@@ -57,7 +57,7 @@ void ProvokeHooks() {
 void FillSystemCaches(unsigned seed) {
   std::printf("Warming up with ");
   for (int color = 0; color <= COLOR_MENUBAR; ++color) GetSysColorBrush(color);
-  const std::array<WindowDC, 32> contexts;
+  const std::array<WindowDC, 80> contexts;
   DriveAtRandom(kWarmUpSteps, ~seed);
   Unload();
 }

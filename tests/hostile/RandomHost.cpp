@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "framework/WindowHelpers.h"
 #include "host/Form.h"
 #include "host/MessageLoop.h"
 #include "tests/hostile/Caller.h"
@@ -46,6 +47,10 @@ class Round : Pinned {
                                                .DesignMode = mChance.OneIn(15),
                                                .Scale = mChance.Of({host::Units::Pixels, host::Units::Twips}),
                                                .AsksHitTest = mChance.OneIn(2)});
+    // While a button of a title bar is held, the system runs no timer that could let go of it.
+    modAPI::SetWindowStyle(mForm->Handle(), WS_POPUP | WS_THICKFRAME | WS_CLIPCHILDREN);
+    SetWindowPos(mForm->Handle(), nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
     mForm->AddNative(L"BUTTON", L"Guest", Rect::At({0, 370}, 80, 24));
     mForm->AddNative(L"EDIT", L"Text(1)", Rect::At({90, 370}, 80, 24));
     mForm->Show();

@@ -6,13 +6,12 @@
 namespace vexo::hostile {
 namespace {
 
-constexpr DWORD kPulse = 1000;
-constexpr int kMostMissedPulses = 60;
+constexpr DWORD kPatience = 60'000;
 constexpr int kDeepestFrame = 80;
 
 unsigned gSeed = 0;
 std::array<wchar_t, 40> gAction;
-std::atomic<int> gMissedPulses = 0;
+std::atomic<bool> gAlive = true;
 
 // The chain of frames, for addr2line.
 void Stop(const char* why, const CONTEXT& context) {
@@ -37,9 +36,7 @@ LONG CALLBACK OnException(EXCEPTION_POINTERS* exception) {
 }
 
 void CALLBACK CheckPulse(void* thread, BOOLEAN) {
-  // While a button of the title bar is held, the system waits for the mouse and runs no timer.
-  if (++gMissedPulses > 1) mouse_event(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_RIGHTUP, 0, 0, 0, 0);
-  if (gMissedPulses < kMostMissedPulses) return;
+  if (gAlive.exchange(false)) return;
   CONTEXT context{};
   context.ContextFlags = CONTEXT_CONTROL;
   SuspendThread(thread);
@@ -53,7 +50,7 @@ void StartWatching() {
   AddVectoredExceptionHandler(TRUE, OnException);
   HANDLE timer = nullptr;
   const HANDLE thread = OpenThread(THREAD_ALL_ACCESS, FALSE, GetCurrentThreadId());
-  CreateTimerQueueTimer(&timer, nullptr, CheckPulse, thread, kPulse, kPulse, 0);
+  CreateTimerQueueTimer(&timer, nullptr, CheckPulse, thread, kPatience, kPatience, 0);
 }
 
 void BeginRound(unsigned seed) {
@@ -66,7 +63,7 @@ void BeginRound(unsigned seed) {
 
 void Note(std::wstring_view action) {
   gAction[action.copy(gAction.data(), gAction.size() - 1)] = 0;
-  gMissedPulses = 0;
+  gAlive = true;
 }
 
 }  // namespace vexo::hostile
