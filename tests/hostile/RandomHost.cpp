@@ -153,7 +153,7 @@ class Round : Pinned {
   void UseKeyboard() {
     Note(L"the keyboard");
     const int key = mChance.Of(kKeys);
-    // Alt+F4 on the desktop would end the session.
+    // Alt+F4 on the desktop would shut the system down.
     const int modifier = key != VK_F4 && mChance.OneIn(4) ? mChance.Of({VK_SHIFT, VK_CONTROL, VK_MENU}) : 0;
     if (modifier) keybd_event(modifier, 0, 0, 0);
     Tap(key);
