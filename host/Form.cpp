@@ -74,11 +74,7 @@ void Form::AddMembers() {
   });
 }
 
-Rect Form::ClientArea() const {
-  RECT area{};
-  GetClientRect(Handle(), &area);
-  return Rect::From(area);
-}
+Rect Form::ClientArea() const { return modAPI::ClientRectOf(Handle()); }
 
 float Form::UnitsPerPixel() const { return mOptions.Scale == Units::Twips ? modAPI::TwipsPerPixelX() : 1; }
 

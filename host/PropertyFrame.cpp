@@ -3,12 +3,12 @@
 #include "framework/ComObject.h"
 #include "framework/Geometry.h"
 #include "framework/Handles.h"
+#include "framework/WindowHelpers.h"
 
 namespace vexo::host {
 namespace {
 
-template <class T>
-using UniqueTaskMemory = std::unique_ptr<T, decltype([](T* memory) { CoTaskMemFree(memory); })>;
+using UniqueTaskText = UniqueHandle<wchar_t*, CoTaskMemFree>;
 
 struct alignas(DWORD) EmptyDialog {
   DLGTEMPLATE Header{WS_CHILD | DS_CONTROL | DS_SETFONT, 0, 0, 0, 0, 100, 100};
@@ -19,8 +19,7 @@ struct alignas(DWORD) EmptyDialog {
   // A page tells its size in pixels, and a sheet wants it in the units of the font.
   void Resize(SIZE pixels) {
     const UniqueWindow sample(CreateDialogIndirectW(nullptr, &Header, HWND_MESSAGE, nullptr));
-    RECT area{};
-    GetClientRect(sample.get(), &area);
+    const Rect area = modAPI::ClientRectOf(sample.get());
     Header.cx = MulDiv(pixels.cx, Header.cx, area.right);
     Header.cy = MulDiv(pixels.cy, Header.cy, area.bottom);
   }
@@ -35,7 +34,7 @@ class Tab : public Implements<ComObject, IPropertyPageSite> {
     if (FAILED(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IPropertyPage, &mPage)) ||
         FAILED(mPage->GetPageInfo(&info)))
       return false;
-    const UniqueTaskMemory<wchar_t> description(info.pszDocString), helpFile(info.pszHelpFile);
+    const UniqueTaskText description(info.pszDocString), helpFile(info.pszHelpFile);
     mTitle.reset(info.pszTitle);
     mDialog.Resize(info.size);
     mPage->SetPageSite(this);
@@ -82,8 +81,7 @@ class Tab : public Implements<ComObject, IPropertyPageSite> {
     const UINT notification = message == WM_NOTIFY ? reinterpret_cast<NMHDR*>(lParam)->code : 0;
     if (message == WM_INITDIALOG) {
       mWindow = window;
-      RECT area{};
-      GetClientRect(window, &area);
+      const RECT area = modAPI::ClientRectOf(window).Native();
       mPage->Activate(window, &area, TRUE);
     } else if (message == WM_DESTROY) {
       mPage->Deactivate();
@@ -99,7 +97,7 @@ class Tab : public Implements<ComObject, IPropertyPageSite> {
   }
 
   ComPtr<IPropertyPage> mPage;
-  UniqueTaskMemory<wchar_t> mTitle;
+  UniqueTaskText mTitle;
   EmptyDialog mDialog;
   HWND mWindow = nullptr;
 };
@@ -110,7 +108,7 @@ bool ShowPropertyPages(HWND owner, const std::wstring& title, IUnknown* object) 
   CAUUID classes{};
   const auto source = Query<ISpecifyPropertyPages>(object);
   if (!source || FAILED(source->GetPages(&classes))) return false;
-  const UniqueTaskMemory<GUID> memory(classes.pElems);
+  const UniqueHandle<GUID*, CoTaskMemFree> memory(classes.pElems);
 
   std::vector<ComPtr<Tab>> tabs;
   std::vector<PROPSHEETPAGEW> pages;

@@ -16,8 +16,7 @@ constexpr int kValueColumn = 1;
 constexpr UINT kChosen = WM_APP;
 
 void AddColumns(HWND list) {
-  RECT area{};
-  GetClientRect(list, &area);
+  const Rect area = modAPI::ClientRectOf(list);
   LVCOLUMNW column{};
   column.mask = LVCF_TEXT | LVCF_WIDTH;
   column.cx = (area.right - GetSystemMetrics(SM_CXVSCROLL)) / 2;

@@ -1,6 +1,7 @@
 #include "framework/Dialog.h"
 
 #include "framework/Error.h"
+#include "framework/WindowHelpers.h"
 
 namespace vexo {
 
@@ -15,11 +16,7 @@ Dialog::~Dialog() {
   DestroyWindow(mHandle);
 }
 
-Rect Dialog::ClientArea() const {
-  RECT area{};
-  GetClientRect(mHandle, &area);
-  return Rect::From(area);
-}
+Rect Dialog::ClientArea() const { return modAPI::ClientRectOf(mHandle); }
 
 void Dialog::Move(const Rect& position) {
   MoveWindow(mHandle, position.left, position.top, position.Width(), position.Height(), TRUE);

@@ -31,6 +31,12 @@ bool IsWithin(HWND window, HWND ancestor) {
   return window != nullptr;
 }
 
+Rect ClientRectOf(HWND window) {
+  RECT area{};
+  GetClientRect(window, &area);
+  return Rect::From(area);
+}
+
 Point ToScreen(HWND window, Point client) {
   ClientToScreen(window, &client);
   return client;

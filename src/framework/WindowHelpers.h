@@ -19,6 +19,8 @@ void SetWindowTextUni(HWND window, const std::wstring& text);
 
 // True when `window` is `ancestor`, or has it among its parents and owners.
 bool IsWithin(HWND window, HWND ancestor);
+// Empty when there is no such window.
+Rect ClientRectOf(HWND window);
 Point ToScreen(HWND window, Point client);
 Point CursorPos();
 Point GetCursorClientPos(HWND window);

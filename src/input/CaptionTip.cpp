@@ -61,12 +61,9 @@ void CaptionTip::ItemsRemoved() {
 std::optional<LRESULT> CaptionTip::HandleMessage(HWND box, UINT message) {
   const ComPtr<Control> held = &mControl;
   switch (message) {
-    case WM_PAINT: {
-      RECT client;
-      GetClientRect(box, &client);
-      PaintCaptionTip(PaintDC(box), Rect::From(client));
+    case WM_PAINT:
+      PaintCaptionTip(PaintDC(box), modAPI::ClientRectOf(box));
       return 0;
-    }
     case WM_MOUSEACTIVATE:
       return MA_NOACTIVATE;
     case WM_SETCURSOR:
