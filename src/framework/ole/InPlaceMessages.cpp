@@ -76,6 +76,10 @@ std::optional<LRESULT> InPlaceObject::OnOwnWindowMessage(HWND window, UINT messa
       return 0;
     case WM_GETDLGCODE:
       return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_WINDOWPOSCHANGED:
+      // A container's layout may move this window without telling the control.
+      if (!mPlacing) FollowWindow();
+      break;
     case WM_NCLBUTTONDOWN:
       // A size grip in the control sizes the form, not this window.
       if (wParam != HTBOTTOMRIGHT) break;

@@ -160,12 +160,27 @@ void InPlaceObject::Move(const Rect& position) {
   const bool resized = position.Width() != mPosition.Width() || position.Height() != mPosition.Height();
   if (mWindowlessSite) mCore.View.Invalidate();
   mPosition = position;
-  if (OwnWindow()) {
+  if (OwnWindow() && WindowPlace() != position) {
+    const ScopedValue placing(mPlacing, true);
     SetWindowPos(OwnWindow(), nullptr, position.left, position.top, position.Width(), position.Height(),
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
   if (resized && mCore.Persistence.IsInitialised()) mCore.Notify(&UserControlEvents::UserControl_Resize);
   mCore.View.Invalidate();
+}
+
+Rect InPlaceObject::WindowPlace() const {
+  RECT place{};
+  GetWindowRect(OwnWindow(), &place);
+  MapWindowPoints(HWND_DESKTOP, mSiteWindow, reinterpret_cast<POINT*>(&place), 2);
+  return Rect::From(place);
+}
+
+// Where the window now lies is the new place, as if the container had said so; its clip no longer fits.
+void InPlaceObject::FollowWindow() {
+  if (!OwnWindow()) return;
+  const RECT place = WindowPlace().Native();
+  if (Rect::From(place) != mPosition) SetObjectRects(&place, nullptr);
 }
 
 void InPlaceObject::ClipWindow(const Rect& clip) {

@@ -64,6 +64,9 @@ class InPlaceObject final : public Facet<IOleInPlaceObjectWindowless, IOleInPlac
   void Leave(bool destroyWindow);
   void Move(const Rect& position);
   void ClipWindow(const Rect& clip);
+  // Of the own window, on the site's window.
+  Rect WindowPlace() const;
+  void FollowWindow();
 
   // The messages of both modes, and those that only a window gets. Nothing for one that is not used.
   std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -81,6 +84,8 @@ class InPlaceObject final : public Facet<IOleInPlaceObjectWindowless, IOleInPlac
   bool mShown = false;
   bool mHidden = false;
   bool mLeaving = false;
+  // The control is moving its own window, which must not come back as the container's move.
+  bool mPlacing = false;
 };
 
 }  // namespace vexo
