@@ -115,10 +115,6 @@ constexpr ItemTraits ListedTraits(int type) {
       .IsEditable = IsOneOf(type, ListItemEdit, ListItemComboEdit, ListItemEditBrowse) ||
                     IsEditableProperty(type) || IsBetween(type, EditFlat, EditMultiLine3D),
       .IsSpring = IsOneOf(type, PanelSpring, PanelDescriptionSpring, MiscSpringPlacerHolder),
-      .ValueSetsChecked = IsToggleButton(type) || IsOfFamily(type, ifCheck),
-      .VerticalAlignment = type == TabFlat         ? vaBottom
-                           : type == TabFlatInvert ? vaTop
-                                                   : vaCenter,
       .Panel = PanelKindOf(type),
   };
 }
@@ -225,6 +221,14 @@ bool IsListedType(int type) {
 }
 
 const ItemTraits& TraitsOf(int type) { return kTraits[type]; }
+
+bool ValueSetsChecked(int type) { return IsToggleButton(type) || IsOfFamily(type, ifCheck); }
+
+bool CheckedSetsValue(int type) { return ValueSetsChecked(type) || IsOfFamily(type, ifOption); }
+
+VerticalAlignment VerticalAlignmentOf(int type) {
+  return type == TabFlat ? vaBottom : type == TabFlatInvert ? vaTop : vaCenter;
+}
 
 const TypeLook& DefaultLookOf(int type) { return kLooks[type]; }
 

@@ -1,5 +1,6 @@
 // What an item's type alone decides: its family, its traits and its default colours.
-// A type is any number; one that VexoItemType does not list has no traits.
+// A type is any number; one that VexoItemType does not list has no traits, but the rules that go by
+// ranges of numbers apply to it.
 #pragma once
 
 #include "KytVexoUI.h"
@@ -72,13 +73,17 @@ struct ItemTraits {
   bool IsEditable;
   // Takes the free space; a header object does so too, while it is expanded.
   bool IsSpring;
-  // Setting its Value checks or unchecks it.
-  bool ValueSetsChecked;
-  vexo::VerticalAlignment VerticalAlignment;
   PanelKind Panel;
 };
 
 const ItemTraits& TraitsOf(int type);
+
+// Setting its Value checks or unchecks it.
+bool ValueSetsChecked(int type);
+// Checking or unchecking it makes its Value "1" or "0".
+bool CheckedSetsValue(int type);
+// Where its content sits in a horizontal flow.
+VerticalAlignment VerticalAlignmentOf(int type);
 
 // The properties that a change of type overwrites.
 struct TypeLook {

@@ -93,6 +93,7 @@ void VexoItem::SetItemType(int type) {
   const bool wasSpring = IsSpring();
   mItemType = type;
   mTraits = &TraitsOf(type);
+  mVerticalAlignment = VerticalAlignmentOf(type);
   if (mTraits->HoldsObject) mValue.clear();
   if (type == MiscInternetURL) mStyle |= tfUnderline;
   if (VexoItems* items = mOwnerItems.Get(); items && IsSpring() != wasSpring) items->mSpringsStale = true;

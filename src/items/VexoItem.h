@@ -272,6 +272,8 @@ class VexoItem : public Automation<_VexoItem>, public KeyedElement {
 
   int mItemType = 0;
   const ItemTraits* mTraits = &TraitsOf(0);
+  // Top until the type is first changed.
+  VerticalAlignment mVerticalAlignment = vaTop;
   std::wstring mCaption;
   std::wstring mValue;
   std::wstring mShortcut;

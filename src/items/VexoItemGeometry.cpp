@@ -46,7 +46,7 @@ Rect VexoItem::ContentInRow() {
 Rect VexoItem::ContentInColumn() {
   const Rect& item = mRects.Item;
   const int height = CalcHeight();
-  switch (mTraits->VerticalAlignment) {
+  switch (mVerticalAlignment) {
     case vaCenter: {
       const auto [top, bottom] = Centred(item.top, item.bottom, height);
       return item.WithTop(top).WithBottom(bottom);

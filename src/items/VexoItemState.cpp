@@ -65,7 +65,7 @@ void VexoItem::SetValue(const Variant& value) {
     DropHostedControl(std::move(old));
     HostControl();
   }
-  if (mTraits->ValueSetsChecked) {
+  if (ValueSetsChecked(mItemType)) {
     const std::optional<bool> checked = Variant(mValue).AsBool();
     if (!checked) throw Error(errTypeMismatch);
     mChecked = *checked;
@@ -115,7 +115,7 @@ void VexoItem::SetChecked(bool checked) {
   Refresh();
   // The handler may have taken the change back.
   if (mTraits->IsTab) SetSelected(mChecked);
-  if (mTraits->ValueSetsChecked || IsOfFamily(mItemType, ifOption)) mValue = mChecked ? L"1" : L"0";
+  if (CheckedSetsValue(mItemType)) mValue = mChecked ? L"1" : L"0";
 }
 
 void VexoItem::SetEnabled(bool enabled) {

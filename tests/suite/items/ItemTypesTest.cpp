@@ -6,9 +6,9 @@
 namespace vexo {
 namespace {
 
-// The listed types that pass, as "100-102 105".
-std::string TypesWhere(const std::function<bool(int)>& passes) {
-  const auto counts = [&](int type) { return IsListedType(type) && passes(type); };
+// The listed types that pass, as "100-102 105"; or all numbers that do.
+std::string TypesWhere(const std::function<bool(int)>& passes, bool listedOnly = true) {
+  const auto counts = [&](int type) { return (IsListedType(type) || !listedOnly) && passes(type); };
   std::string list;
   for (int type = 0; type < 2000; ++type) {
     if (!counts(type)) continue;
@@ -36,12 +36,18 @@ TEST(ItemTypes, Traits) {
       {&ItemTraits::CheckedLooksPressed, true, "101-102 105 110-112 201-202 401-402 404-405 1000-1001"},
       {&ItemTraits::SelectedImageAlways, false, "902-904 906-907 1102-1103 1301 1400-1409 1500-1503"},
       {&ItemTraits::IsEditable, true, "903-904 907 1204 1206-1208 1210-1211 1400-1407"},
-      {&ItemTraits::ValueSetsChecked, true, "101-102 110-111 401-402 404-405 500-505"},
   };
   for (const auto& [trait, value, types] : cases) {
     EXPECT_EQ(TypesWhere([&](int type) { return TraitsOf(type).*trait == value; }), types);
     for (const int unlisted : {INT_MIN, -100, 0, 114, 1504, INT_MAX}) EXPECT_FALSE(TraitsOf(unlisted).*trait);
   }
+}
+
+TEST(ItemTypes, RulesOfRangesTakeInNumbersThatNoTypeHas) {
+  EXPECT_EQ(TypesWhere(ValueSetsChecked, false), "101-102 110-111 401-402 404-405 500-599");
+  EXPECT_EQ(TypesWhere(CheckedSetsValue, false), "101-102 110-111 401-402 404-405 500-699");
+  EXPECT_EQ(TypesWhere([](int type) { return VerticalAlignmentOf(type) != vaCenter; }, false), "1000-1001");
+  EXPECT_EQ(VerticalAlignmentOf(TabFlat), vaBottom);
 }
 
 TEST(ItemTypes, Defaults) {

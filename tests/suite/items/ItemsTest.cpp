@@ -86,6 +86,28 @@ TEST_F(Items, ItemTakesPositionsKeysAndKeysOfSubTreesButRemoveOnlyItsOwn) {
   EXPECT_EQ(ui[L"NewItem"], sub);
 }
 
+TEST_F(Items, NumbersThatNoTypeHasFollowTheRulesOfTheirRange) {
+  // Among the checks and among the options; a list item for comparison.
+  const Object check = Add(L"check", static_cast<VexoItemType>(550));
+  EXPECT_TRUE(check.Set(L"Value", L"1").Bool(L"Checked"));
+  EXPECT_EQ(check.Set(L"Checked", false).Text(L"Value"), L"0");
+  const Object option = Add(L"option", static_cast<VexoItemType>(650));
+  EXPECT_FALSE(option.Set(L"Value", L"1").Bool(L"Checked"));
+  EXPECT_EQ(option.Set(L"Value", L"0").Set(L"Checked", true).Text(L"Value"), L"1");
+  EXPECT_EQ(Add(L"row", ListItemDefault).Set(L"Value", L"0").Set(L"Checked", true).Text(L"Value"), L"0");
+
+  // Centred in a bar, as a check box is.
+  MakePlain();
+  ui.Set(L"Orientation", orHorizontal);
+  const double pixel = form->UnitsPerPixel();
+  const Object tall = Add(L"tall", ToolDefault).Set(L"Height", 40 * pixel);
+  const Object listed = Add(L"listed", CheckDefault);
+  const Object unlisted = Add(L"unlisted", static_cast<VexoItemType>(1650));
+  for (const Object& item : {listed, unlisted}) item.Set(L"Width", 30 * pixel).Set(L"Height", 10 * pixel);
+  EXPECT_GT(RectOf(listed).top, RectOf(tall).top);
+  EXPECT_EQ(RectOf(unlisted).top, RectOf(listed).top);
+}
+
 TEST_F(Items, SortingGoesByCharacterCodeAndSortedAddingIgnoresCase) {
   Fill(L"edCba");
   items.Call(L"Sort", 2, L"b");
