@@ -26,7 +26,8 @@ class KeyedElement {
   mutable int mPosition = 0;  // where it was last seen; 0 while in no collection
 };
 
-// The position that a text stands for: "3" and "-1" are positions, "03", "+3" and "3x" are keys.
+// The position that a text stands for when it is the decimal form of a number, rounded to even:
+// "3", "-1" and "1.5" are positions; "03", "+3", " 3", "3x", "2.", "1.50" and "1e2" are keys.
 std::optional<int> PositionInText(std::wstring_view text);
 // The position that a number above 0 and below count + 1 rounds to; 0 when there is no such position.
 int PositionOfNumber(const Variant& number, int count);

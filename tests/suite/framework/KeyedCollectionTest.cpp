@@ -5,6 +5,7 @@
 #include <random>
 
 #include "framework/ComObject.h"
+#include "host/Object.h"
 
 namespace vexo {
 namespace {
@@ -46,10 +47,17 @@ TEST(KeyedCollection, PositionsFollowRandomEdits) {
 }
 
 TEST(KeyedCollection, TellsPositionsFromKeys) {
-  EXPECT_EQ(PositionInText(L"3"), 3);
-  EXPECT_EQ(PositionInText(L"-1"), -1);
-  EXPECT_EQ(PositionInText(L"99999999999"), INT_MAX);
-  for (const wchar_t* key : {L"03", L"3x", L"+3", L" 3", L"-", L"-0", L""}) EXPECT_FALSE(PositionInText(key));
+  const std::pair<const wchar_t*, int> positions[] = {
+      {L"3", 3},    {L"-1", -1}, {L"0", 0},   {L"100", 100}, {L"99999999999", INT_MAX},
+      {L"1.5", 2},  {L"2.5", 2}, {L"3.5", 4}, {L"0.5", 0},   {L"-1.5", -2},
+      {L"-0.5", 0}, {L"0.1", 0},
+  };
+  for (const auto& [text, position] : positions)
+    EXPECT_EQ(PositionInText(text), position) << host::Narrow(text);
+  for (const wchar_t* key : {L"03", L"3x", L"+3", L" 3", L"3 ", L"-", L"-0", L"", L"2.", L"1.50", L".5",
+                             L"1e2", L"1.0", L"1 .5", L"1,5", L"&H10", L"0.10000000000000001"}) {
+    EXPECT_FALSE(PositionInText(key)) << host::Narrow(key);
+  }
 
   const std::pair<double, int> numbers[] = {{1.5, 2}, {2.5, 2}, {0.4, 0}, {3.4, 3},
                                             {3.6, 0}, {-1, 0},  {NAN, 0}};

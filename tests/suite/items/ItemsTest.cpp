@@ -2,6 +2,7 @@
 #include "framework/Error.h"
 #include "host/ScriptObject.h"
 #include "tests/suite/Fixture.h"
+#include "tests/suite/Images.h"
 
 namespace vexo {
 namespace {
@@ -84,6 +85,24 @@ TEST_F(Items, ItemTakesPositionsKeysAndKeysOfSubTreesButRemoveOnlyItsOwn) {
     items.Call(L"Remove", keyOrIndex);
   EXPECT_EQ(Outline(), L"b7");
   EXPECT_EQ(ui[L"NewItem"], sub);
+}
+
+TEST_F(Items, ATextWrittenAsANumberIsAPositionAndAnyOtherAKey) {
+  for (const wchar_t* key : {L"2.", L"1e2", L"1.50", L" 3"}) Add(key, ListItemDefault);
+  const std::pair<const wchar_t*, Object> cases[] = {
+      {L"1.5", Item(2)},  {L"2.5", Item(2)}, {L"3.5", Item(4)}, {L"4", Item(4)},
+      {L"-1.5", {}},      {L"0.5", {}},      {L"2.", Item(1)},  {L"1e2", Item(2)},
+      {L"1.50", Item(3)}, {L" 3", Item(4)},  {L"1.5x", {}},     {L"+1.5", {}},
+  };
+  for (const auto& [text, expected] : cases) {
+    EXPECT_EQ(Item(text), expected) << host::Narrow(text);
+    EXPECT_EQ(items.Bool(L"Exists", text), static_cast<bool>(expected)) << host::Narrow(text);
+  }
+  items.Call(L"Sort", L"1.5", L"4");
+  EXPECT_EQ(KeyList(items), L"2., 3,1.50,1e2");
+  // Removing goes by key alone.
+  items.Call(L"Remove", L"1.5");
+  EXPECT_EQ(items.Count(), 4);
 }
 
 TEST_F(Items, NumbersThatNoTypeHasFollowTheRulesOfTheirRange) {

@@ -125,7 +125,10 @@ TEST_F(ListImagesTest, LooksUpByKeyOrPositionAndTellsWhatIsMissing) {
   const Object first = AddImage(L"a", kPureRed);
   const Object second = AddImage(L"b", kPureBlue);
   EXPECT_EQ(Images().Item(L"2"), second);
+  EXPECT_EQ(Images().Item(L"1.5"), second);
   EXPECT_EQ(Images().Item(L"A"), first);
+  EXPECT_TRUE(Images().Bool(L"Exists", L"2.5"));
+  EXPECT_FALSE(Images().Bool(L"Exists", L"2.50"));
   EXPECT_FALSE(Images().Bool(L"Exists", L"k"));
   EXPECT_EQ(FailureOf([&] { Images().Item(5); }).value().Description,
             L"Element 5 not found in Vexo1.ListImages (Count = 2)");
@@ -167,8 +170,8 @@ TEST_F(ListImagesTest, DrawsByKeyOrPositionAndReportsAMissingKeyOnlyAsAnEvent) {
   AddImage(L"red", kPureRed);
   AddImage(L"blue", kPureBlue);
   const Object item = Add(L"a", ToolDefault);
-  const std::pair<Variant, int> cases[] = {{L"BLUE", 256}, {2, 256}, {L"2", 256},
-                                           {2.5, 256},     {3, 0},   {L"none", 0}};
+  const std::pair<Variant, int> cases[] = {{L"BLUE", 256}, {2, 256}, {L"2", 256}, {2.5, 256},
+                                           {L"1.5", 256},  {3, 0},   {L"none", 0}};
   for (const auto& [image, pixels] : cases) {
     item.Set(L"Image", image);
     EXPECT_EQ(Capture().Count(kPureBlue), pixels) << Describe(image);
