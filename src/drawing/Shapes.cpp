@@ -30,16 +30,28 @@ void DrawDottedLine(HDC dc, Point from, Point to, OleColor color) {
   PolyPolyline(dc, ends.data(), counts.data(), counts.size());
 }
 
-// Where a frame's top edge stops and where it goes on.
+// Where a frame's top edge stops and where it goes on. They cross, and leave the edge whole, for an
+// alignment outside the three, which a template may hold.
 std::pair<int, int> CaptionGap(HDC dc, const Rect& frame, const FrameCaption& caption) {
   constexpr int kCorner = 9;
   constexpr int kPadding = 2;
   const Rect room = frame.Inset(kCorner, 0);
   const int width = modAPI::MeasureText(dc, caption.Text, caption.Flags).Width();
-  const int left = caption.Alignment == alRightJustify ? room.right - width
-                   : caption.Alignment == alCenter     ? RoundDown((room.left + room.right - width) / 2.0)
-                                                       : room.left;
-  return {std::max(left, room.left) - kPadding, std::min(left + width, room.right) + kPadding};
+  const auto [left, right] = [&]() -> std::pair<int, int> {
+    switch (caption.Alignment) {
+      case alLeftJustify:
+        return {room.left, room.left + width};
+      case alRightJustify:
+        return {room.right - width, room.right};
+      case alCenter: {
+        const int centred = RoundDown((room.left + room.right - width) / 2.0);
+        return {centred, centred + width};
+      }
+      default:
+        return {0, 0};
+    }
+  }();
+  return {std::max(left, room.left) - kPadding, std::min(right, room.right) + kPadding};
 }
 
 }  // namespace
@@ -155,8 +167,8 @@ void DrawEtchedFrame(HDC dc, const Rect& rect, const FrameColors& colors, int ed
   }
   if (!(edges & edTop)) return;
 
-  const bool broken = !caption.Text.empty();
-  const auto gap = broken ? CaptionGap(dc, rect, caption) : std::pair(0, 0);
+  const auto gap = caption.Text.empty() ? std::pair(0, 0) : CaptionGap(dc, rect, caption);
+  const bool broken = gap.first < gap.second;
   const auto topRow = [&](int y, int depth, OleColor color) {
     const int end = rect.right - depth * right;
     row(y, rect.left + depth * left, broken ? gap.first : end, color);

@@ -172,6 +172,22 @@ TEST_F(TemplateTest, ScalesPixelsButNotImagesAndChecksNoField) {
   Paint();
 }
 
+TEST_F(TemplateTest, AStoredCaptionAlignmentThatNoSetterTakesLeavesTheFrameWhole) {
+  const auto framed = [&](int alignment, const wchar_t* caption) {
+    EXPECT_TRUE(Load(Design({{L"CS", csFrame},
+                             {L"BS", bsSingleLine},
+                             {L"BO", static_cast<int>(kPureBlue)},
+                             {L"CA", caption},
+                             {L"CL", alignment}})
+                         .Contents()));
+    return Capture();
+  };
+  const Screenshot whole = framed(alLeftJustify, L"");
+  EXPECT_NE(framed(alLeftJustify, L"Title").Difference(whole), Rect{});
+  EXPECT_EQ(framed(5, L"Title").Difference(whole), Rect{});
+  EXPECT_EQ(ui.Int(L"CaptionAlignment"), 5);
+}
+
 TEST_F(TemplateTest, WhatIsNoWholeTemplateLeavesTheControlAsItWas) {
   SetEverything();
   EXPECT_FALSE(Load());
