@@ -15,9 +15,12 @@ bool IsWellFormed(const DISPPARAMS& given) {
          (given.cNamedArgs == 0 || given.rgdispidNamedArgs);
 }
 
+// The caller's argument, last first.
+VARIANT ArgumentOf(const DISPPARAMS& given, UINT index) { return Unaligned(given.rgvarg + index); }
+
 bool HoldsObject(const VARIANT& value) {
   const bool refers = value.vt == (VT_BYREF | VT_VARIANT) && value.pvarVal;
-  const VARTYPE type = (refers ? value.pvarVal->vt : value.vt) & ~VT_BYREF;
+  const VARTYPE type = (refers ? Unaligned(value.pvarVal).vt : value.vt) & ~VT_BYREF;
   return type == VT_DISPATCH || type == VT_UNKNOWN;
 }
 
@@ -29,7 +32,7 @@ const Signature* ChooseMember(REFIID dual, DISPID id, WORD kind, const DISPPARAM
   if (kind & kAssigning) {
     const Signature* let = find(kind & DISPATCH_PROPERTYPUT, INVOKE_PROPERTYPUT);
     const Signature* set = find(kind & DISPATCH_PROPERTYPUTREF, INVOKE_PROPERTYPUTREF);
-    return set && (!let || (given.cArgs > 0 && HoldsObject(given.rgvarg[0]))) ? set : let;
+    return set && (!let || (given.cArgs > 0 && HoldsObject(ArgumentOf(given, 0)))) ? set : let;
   }
   const Signature* method = find((kind & DISPATCH_METHOD) || id == DISPID_NEWENUM, INVOKE_FUNC);
   return method ? method : find(kind & (DISPATCH_METHOD | DISPATCH_PROPERTYGET), INVOKE_PROPERTYGET);
@@ -78,7 +81,7 @@ class Call {
     for (UINT i = 0; i < given.cArgs; ++i) {
       const size_t place = PlaceOf(given, i);
       const HRESULT result =
-          place < bound.size() && !bound[place] ? Take(place, given.rgvarg[i]) : DISP_E_PARAMNOTFOUND;
+          place < bound.size() && !bound[place] ? Take(place, ArgumentOf(given, i)) : DISP_E_PARAMNOTFOUND;
       if (FAILED(result)) {
         if (badArgument) *badArgument = i;
         return result;
@@ -120,9 +123,9 @@ class Call {
     for (UINT i = 0; i < given.cArgs; ++i) {
       const size_t place = PlaceOf(given, i);
       const Variant& value = mValues[place];
-      const VARIANT& argument = given.rgvarg[i];
+      const VARIANT argument = ArgumentOf(given, i);
       if (!mMember.Parameters[place].ByReference || mMember.Parameters[place].Type != VT_I4) continue;
-      if (argument.vt == (VT_BYREF | VT_I4)) *argument.plVal = value.lVal;
+      if (argument.vt == (VT_BYREF | VT_I4)) StoreUnaligned(argument.plVal, value.lVal);
       if (argument.vt == (VT_BYREF | VT_VARIANT) && Variant::From(argument).AsInt() != value.lVal) {
         VariantCopy(argument.pvarVal, const_cast<Variant*>(&value));
       }
@@ -199,7 +202,7 @@ HRESULT Invoke(REFIID dual, IDispatch* object, DISPID id, WORD kind, DISPPARAMS*
                                 badArgument);
     }
     call.WriteBack(*parameters);
-    if (result && !(kind & kAssigning)) *result = value.Detach();
+    if (result && !(kind & kAssigning)) StoreUnaligned(result, value.Detach());
     return S_OK;
   });
 }

@@ -25,7 +25,7 @@ void Export(Value&& value, Out* out) {
   if constexpr (std::is_same_v<Out, BSTR>) {
     *out = NewBstr(value);
   } else if constexpr (std::is_same_v<Out, VARIANT>) {
-    *out = Variant(std::forward<Value>(value)).Detach();
+    StoreUnaligned(out, Variant(std::forward<Value>(value)).Detach());
   } else if constexpr (std::is_same_v<std::remove_cvref_t<Value>, bool>) {
     *out = ToVariantBool(value);
   } else if constexpr (requires { value.Get(); }) {
@@ -86,7 +86,7 @@ class Automation : public Implements<Base, Dual, ISupportErrorInfo> {
   template <class Out, class Body>
   HRESULT Get(Out* result, Body&& body) {
     if (!result) return E_POINTER;
-    *result = Out{};
+    StoreUnaligned(result, Out{});
     return Do([&] { Export(body(), result); });
   }
 };

@@ -29,10 +29,11 @@ STDMETHODIMP Dispatcher::Invoke(DISPID id, REFIID, LCID, WORD kind, DISPPARAMS* 
   const ComPtr<IUnknown> held = Identity();
   return ComResult([&] {
     std::vector<VARIANT> arguments;
-    if (parameters) arguments.assign(parameters->rgvarg, parameters->rgvarg + parameters->cArgs);
-    std::ranges::reverse(arguments);
+    for (UINT i = parameters ? parameters->cArgs : 0; i > 0; --i) {
+      arguments.push_back(Unaligned(parameters->rgvarg + i - 1));
+    }
     auto answer = Answer(id, kind & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF), arguments);
-    if (answer && result) *result = answer->Detach();
+    if (answer && result) StoreUnaligned(result, answer->Detach());
     return answer ? S_OK : DISP_E_MEMBERNOTFOUND;
   });
 }

@@ -43,7 +43,10 @@ Variant::Variant(IDispatch* object) : Variant() {
 
 Variant Variant::From(const VARIANT& value) {
   if ((value.vt & VT_BYREF) && !value.byref) throw Error(errInvalidCall);
-  if (value.vt == (VT_BYREF | VT_VARIANT) && value.pvarVal->vt != value.vt) return From(*value.pvarVal);
+  if (value.vt == (VT_BYREF | VT_VARIANT)) {
+    const VARIANT target = Unaligned(value.pvarVal);
+    if (target.vt != value.vt) return From(target);
+  }
   Variant copy;
   const HRESULT result = VariantCopyInd(&copy, const_cast<VARIANT*>(&value));
   if (FAILED(result)) {

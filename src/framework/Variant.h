@@ -7,6 +7,23 @@ namespace vexo {
 
 constexpr VARIANT_BOOL ToVariantBool(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
 
+// What a caller hands in may lie at any multiple of 4, such as a script's variable that it passes by
+// reference, while a VARIANT or an 8-byte number wants 8. So it is read and written as bytes: a reference
+// to it would be undefined.
+template <class Value>
+Value Unaligned(const Value* address) {
+  static_assert(std::is_trivially_copyable_v<Value>);
+  Value value;
+  std::memcpy(&value, static_cast<const void*>(address), sizeof value);
+  return value;
+}
+
+template <class Value>
+void StoreUnaligned(Value* address, const std::type_identity_t<Value>& value) {
+  static_assert(std::is_trivially_copyable_v<Value>);
+  std::memcpy(static_cast<void*>(address), &value, sizeof value);
+}
+
 // Converting an object asks it for its default value, which is a call to the host.
 class Variant : public VARIANT {
  public:
@@ -24,6 +41,7 @@ class Variant : public VARIANT {
   Variant(const void*) = delete;  // would become a Boolean
 
   // A copy of a value from outside; a reference is followed to its value. Throws when it is not valid.
+  // `value` itself must be aligned: a caller's own is first taken with Unaligned.
   static Variant From(const VARIANT& value);
   // What stands for an optional argument that was left out.
   static Variant Missing();

@@ -24,7 +24,7 @@ ComPtr<IPictureDisp> ListImage::Picture() const {
 }
 
 HRESULT ListImage::put_Tag(VARIANT* value) {
-  return value ? Do([&] { SetTag(Import(*value)); }) : E_POINTER;
+  return value ? Do([&] { SetTag(Import(Unaligned(value))); }) : E_POINTER;
 }
 
 }  // namespace vexo
