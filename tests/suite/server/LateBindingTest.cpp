@@ -1,6 +1,7 @@
 // The forms in which hosts pass arguments through IDispatch, on a control without a container.
 
 #include "framework/Error.h"
+#include "host/ScriptObject.h"
 #include "tests/suite/Fixture.h"
 
 namespace vexo {
@@ -69,6 +70,58 @@ TEST_F(LateBinding, ArgumentsComeByReferenceOrByValueWhateverTheParameter) {
   const Object second = items.Call(L"Add");
   second.Call(L"GetDataFrom", item);
   EXPECT_EQ(second.Get(L"Caption").AsText(), L"Copied");
+}
+
+// A script keeps its variables at any multiple of 4, where a VARIANT wants 8: the arguments, the variable
+// that they refer to and the result all lie 4 past a multiple of 8 here.
+TEST_F(LateBinding, ArgumentsAndResultsMayLieAtAnyMultipleOfFour) {
+  alignas(8) std::array<std::byte, 4 + 4 * sizeof(VARIANT)> memory{};
+  const auto slot = [&](size_t index) {
+    return reinterpret_cast<VARIANT*>(memory.data() + 4 + index * sizeof(VARIANT));
+  };
+  VARIANT* const variable = slot(0);
+  VARIANT* const outcome = slot(1);
+  VARIANT* const arguments = slot(2);
+  // Each argument refers to `value`.
+  const auto invoke = [&](IDispatch* object, const wchar_t* name, WORD kind, const Variant& value,
+                          UINT count = 1) {
+    auto* member = const_cast<wchar_t*>(name);
+    DISPID id = DISPID_UNKNOWN, assigned = DISPID_PROPERTYPUT;
+    object->GetIDsOfNames(IID_NULL, &member, 1, 0, &id);
+    StoreUnaligned(variable, static_cast<const VARIANT&>(value));
+    for (UINT i = 0; i < count; ++i) StoreUnaligned(arguments + i, Raw(VT_BYREF | VT_VARIANT, variable));
+    StoreUnaligned(outcome, VARIANT{});
+    const bool assigns = kind & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF);
+    DISPPARAMS parameters{arguments, assigns ? &assigned : nullptr, count, assigns};
+    EXPECT_EQ(object->Invoke(id, IID_NULL, 0, kind, &parameters, outcome, nullptr, nullptr), S_OK) << name;
+    result = Variant::From(Unaligned(outcome));
+    VariantClear(outcome);
+  };
+  constexpr WORD kAssign = DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF;
+
+  item.Set(L"Caption", L"Copied");
+  const Object second = items.Call(L"Add");
+  invoke(second.Dispatch(), L"GetDataFrom", DISPATCH_METHOD, item.Dispatch());
+  EXPECT_EQ(result.AsBool(), true);
+  EXPECT_EQ(second.Get(L"Caption").AsText(), L"Copied");
+
+  invoke(second.Dispatch(), L"Tag", kAssign, item.Dispatch());
+  EXPECT_EQ(Object(second.Get(L"Tag")), item);
+  Variant moment;
+  moment.vt = VT_DATE;
+  moment.date = 45418.25;
+  invoke(second.Dispatch(), L"Tag", kAssign, moment);
+  EXPECT_TRUE(second.Get(L"Tag").Equals(moment));
+
+  invoke(ui.Dispatch(), L"InnerSpaceLeft", DISPATCH_PROPERTYPUT, 7);
+  EXPECT_EQ(ui.Int(L"InnerSpaceLeft"), 7);
+
+  // An object of the host's own, as the events of an embedded control come to one.
+  const auto joiner = Make<host::ScriptObject>();
+  joiner->AddFunction(
+      L"Join", [](const auto& values) { return Variant(values.at(0).ToText() + values.at(1).ToText()); });
+  invoke(joiner->Dispatch(), L"Join", DISPATCH_METHOD, L"ab", 2);
+  EXPECT_EQ(result.AsText(), L"abab");
 }
 
 TEST_F(LateBinding, ArgumentsMayBeLeftOutOrNamed) {
