@@ -1,5 +1,7 @@
 // Maltreats the control, then checks that it has left nothing behind:
 //   hostile STEPS TEMPLATES SEED
+// or takes a slow step and then hangs on purpose, to show what the watch tells of each:
+//   hostile hang
 
 #include <cstdio>
 
@@ -18,6 +20,9 @@ constexpr DWORD kQuietTime = 1500;
 constexpr int kWarmUpSteps = 1000;
 // What the system may still add to its caches. A leak grows with the run, and soon passes it.
 constexpr int kLateCachedObjects = 24;
+constexpr DWORD kShortPatience = 2000;
+// Ends by itself, so that a watch that misses it fails its check rather than hanging it.
+constexpr DWORD kHangTime = 60'000;
 
 bool Expect(bool holds, const char* otherwise) {
   if (!holds) std::printf("FAILED: %s\n", otherwise);
@@ -76,10 +81,29 @@ bool Run(int steps, int templates, unsigned seed) {
   return released && Expect(objectsLeft <= kLateCachedObjects && windowsLeft <= 0, "not all was given back");
 }
 
+// An edit box asks it where words end as it wraps its text: the hang lies under the box's own code.
+__attribute__((noinline)) int CALLBACK HangOnPurpose(wchar_t*, int, int, int) {
+  Sleep(kHangTime);
+  return 0;
+}
+
+void HangInEditBox() {
+  StartWatching(kShortPatience);
+  Note(L"a slow step");
+  // Past the patience, and done before the sampling that follows it.
+  Sleep(kShortPatience * 7 / 5);
+  Note(L"a hang on purpose");
+  const UniqueWindow edit(CreateWindowExW(0, L"EDIT", L"Hung", WS_POPUP | WS_VISIBLE | ES_MULTILINE, 0, 0, 80,
+                                          60, nullptr, nullptr, nullptr, nullptr));
+  SendMessageW(edit.get(), EM_SETWORDBREAKPROC, 0, std::bit_cast<LPARAM>(&HangOnPurpose));
+  SetWindowTextW(edit.get(), L"Words enough to wrap in a narrow box");
+}
+
 }  // namespace
 }  // namespace vexo::hostile
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == "hang") vexo::hostile::HangInEditBox();
   if (argc != 4) return EXIT_FAILURE;
   OleInitialize(nullptr);
   vexo::hostile::StartWatching();
