@@ -63,20 +63,26 @@ bool FollowsCall(DWORD address) {
 }
 
 // The frames of the system keep no chain, but what returns into our code still lies on the stack.
-void ScanStack(DWORD esp) {
-  MEMORY_BASIC_INFORMATION region{};
-  VirtualQuery(reinterpret_cast<const void*>(esp), &region, sizeof region);
-  const DWORD end = std::min(esp + kScanBytes, std::bit_cast<DWORD>(region.BaseAddress) + region.RegionSize);
+void ScanStack(const CONTEXT& context) {
   const std::array codes = {CodeOf(kServer), CodeOf(kDriver)};
-  std::printf("Return addresses on the stack from %lx:\n", esp);
-  DWORD word, last = 0;
-  for (DWORD place = esp; place < end && Read(place, word); place += sizeof word) {
+  const auto place = [&](DWORD address, bool returned) {
     for (const Code& code : codes) {
-      // A function that realigns the stack keeps a copy of where it returns to.
-      if (word < code.Start || word >= code.End || word == last || !FollowsCall(word)) continue;
-      std::printf("  %ls .text+0x%lx\n", code.Module, word - code.Start);
-      last = word;
+      if (address < code.Start || address >= code.End || (returned && !FollowsCall(address))) continue;
+      std::printf("  %ls .text+0x%lx\n", code.Module, address - code.Start);
+      return true;
     }
+    return false;
+  };
+  std::printf("Where it stopped, then the return addresses on the stack from %lx:\n", context.Esp);
+  place(context.Eip, false);
+  MEMORY_BASIC_INFORMATION region{};
+  VirtualQuery(reinterpret_cast<const void*>(context.Esp), &region, sizeof region);
+  const DWORD end =
+      std::min(context.Esp + kScanBytes, std::bit_cast<DWORD>(region.BaseAddress) + region.RegionSize);
+  DWORD word, last = 0;
+  for (DWORD at = context.Esp; at < end && Read(at, word); at += sizeof word) {
+    // A function that realigns the stack keeps a copy of where it returns to.
+    if (word != last && place(word, true)) last = word;
   }
 }
 
@@ -110,7 +116,7 @@ DWORD WINAPI ListWindows(void* thread) {
   }
   std::printf("\n");
   if (context) {
-    ScanStack(context->Esp);
+    ScanStack(*context);
     std::fflush(stdout);
     const HANDLE lister = CreateThread(nullptr, 0, ListWindows, std::bit_cast<void*>(thread), 0, nullptr);
     if (WaitForSingleObject(lister, kListingTime) != WAIT_OBJECT_0) std::printf("  (no answer)\n");
