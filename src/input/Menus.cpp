@@ -120,7 +120,8 @@ void Menus::Painted() {
 }
 
 void Menus::OpenPending() {
-  if (mNext && !MenuMode()) RunMenus(*mNext);
+  if (WillOpen()) return RunMenus(*mNext);
+  mControl.mouse.HandleHeldRelease();
 }
 
 // One menu after another, until one ends without asking for the next.
@@ -135,6 +136,7 @@ void Menus::RunMenus(Request first) {
     const auto item = request->Item.Lock();
     if (item && item->IsInControl()) ShowItemMenu(*item.Get(), *request, extended);
   }
+  mControl.mouse.HandleHeldRelease();
   // A loop of the host's may have taken the release of the button.
   if (!modAPI::IsKeyDown(VK_LBUTTON)) mControl.mouse.Reset();
   mControl.layout.Refresh();

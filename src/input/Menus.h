@@ -28,6 +28,8 @@ class Menus : Pinned {
 
   // A popup is open, or the host is being told of one.
   bool MenuMode() const { return mItem.Get() != nullptr; }
+  // A menu is to open once the message in hand has been dealt with.
+  bool WillOpen() const { return mNext && !MenuMode(); }
   // The highlighted entry of the open popup or of one of its sub-menus.
   ComPtr<VexoItem> HotMenuItem() const;
   // In menu mode, the popup follows the hot item.
@@ -35,7 +37,7 @@ class Menus : Pinned {
   // Left or Right in menu mode. False when the key is for the popup itself, to leave or enter a sub-menu.
   bool SwitchByKey(int keyCode);
 
-  // The paint pass drew the item at `index` with its drop part pressed, and has ended.
+  // The left button went down on the drop part of the item at `index`, or a paint drew it held there.
   void DropPartPressed(int index);
   void Painted();
   // The actions of the timer slots.

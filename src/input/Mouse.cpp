@@ -22,6 +22,11 @@ struct ButtonMessages {
   WPARAM Key;
 };
 
+// A split button opens its menu from its arrow only, which is its drop-down button.
+bool OpensOnFace(const VexoItem& item) {
+  return item.Enabled() && item.Traits().HasDropMenu && item.Rects().Button.IsEmpty();
+}
+
 constexpr ButtonMessages SingleClickOf(UINT doubleClick) {
   if (doubleClick == WM_LBUTTONDBLCLK) return {WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON};
   if (doubleClick == WM_RBUTTONDBLCLK) return {WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON};
@@ -31,9 +36,22 @@ constexpr ButtonMessages SingleClickOf(UINT doubleClick) {
 }  // namespace
 
 bool Mouse::HandleMouseMessage(const MouseMessage& message) {
-  const bool inArea = message.Position && mControl.layout.PtInDrawArea(*message.Position);
+  const bool inArea = InArea(message);
   if (message.Position) mControl.toolTips.RelayMouse(message.Id, *message.Position);
   if (const std::optional<bool> answer = Refuse(inArea)) return *answer;
+  if (!HoldsBackRelease(message)) return Answer(message, inArea);
+  mHeldRelease = message;
+  return inArea && !mControl.IsDesignMode();
+}
+
+void Mouse::HandleHeldRelease() {
+  const std::optional<MouseMessage> release = std::exchange(mHeldRelease, std::nullopt);
+  if (!release) return;
+  const bool inArea = InArea(*release);
+  if (!Refuse(inArea)) Answer(*release, inArea);
+}
+
+bool Mouse::Answer(const MouseMessage& message, bool inArea) {
   if (message.Id == WM_MOUSEMOVE && message.Button == 0) {
     EndPress();
     if (HasCapture()) LeaveBar();
@@ -63,6 +81,8 @@ bool Mouse::HandleMouseWheel(WPARAM wheel) {
 }
 
 void Mouse::EndPress() {
+  if (mHeldRelease && mControl.menus.WillOpen()) return;  // the button came up, for the menu
+  mHeldRelease.reset();
   if (std::exchange(mLeftButtonDown, false) && mControl.hot.HotIndex() > 0) mControl.layout.Refresh();
 }
 
@@ -71,9 +91,14 @@ void Mouse::CaptureLost() {
 }
 
 void Mouse::Reset() {
+  mHeldRelease.reset();
   mLeftButtonDown = false;
   mMouseArea = Area::Outside;
   LeaveBar();
+}
+
+bool Mouse::InArea(const MouseMessage& message) const {
+  return message.Position && mControl.layout.PtInDrawArea(*message.Position);
 }
 
 std::optional<bool> Mouse::Refuse(bool inArea) {
@@ -215,6 +240,11 @@ void Mouse::Hover() {
   }
 }
 
+bool Mouse::HoldsBackRelease(const MouseMessage& message) const {
+  return message.Id == WM_LBUTTONUP && message.Position && mLeftButtonDown && mMouseArea == Area::Items &&
+         mControl.menus.WillOpen();
+}
+
 void Mouse::PressItem(Point point, const VexoItem* justClosed) {
   HotTracking& hot = mControl.hot;
   hot.CatchUp(point);
@@ -226,7 +256,12 @@ void Mouse::PressItem(Point point, const VexoItem* justClosed) {
       if (item->Enabled()) mControl.selection.ToggleItemExpanded(*item.Get());
       return;
     }
-    if (hot.HitButton()) PressButton(*item.Get(), item.Get() == justClosed);
+    if (hot.HitButton()) {
+      PressButton(*item.Get(), item.Get() == justClosed);
+    } else if (OpensOnFace(*item.Get()) && hot.HitFace()) {
+      // Not left to the paint that shows it pressed, which a quick release would come before.
+      mControl.menus.DropPartPressed(item->Index());
+    }
   }
   SelectItemAt(point);
 }

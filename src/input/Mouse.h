@@ -34,14 +34,20 @@ class Mouse : Pinned {
   bool HasCapture() const { return mCapture != nullptr; }
   void CaptureLost();
 
-  // Forgets a press, for a control that leaves its window.
+  // Forgets a press, for a control that leaves its window, or whose popup takes the release.
   void Reset();
+  // The menu that the press was to open has had its turn without a popup: the release that came
+  // before it could open is handled now.
+  void HandleHeldRelease();
 
  private:
   enum class Area { Outside, Bar, Items };
 
+  bool InArea(const MouseMessage& message) const;
   // The answer to a message that the control is in no state to look at.
   std::optional<bool> Refuse(bool inArea);
+  // True when the message is to be swallowed.
+  bool Answer(const MouseMessage& message, bool inArea);
   void Handle(const MouseMessage& message, Point point, bool wasOverBar);
   void HandleOutside(UINT message);
   MouseEvent EventOf(const MouseMessage& message, Point point) const;
@@ -53,6 +59,8 @@ class Mouse : Pinned {
   void DoubleClick(UINT message, Point point);
   void Hover();
 
+  // The release comes before the menu of its press could open, as after a tap.
+  bool HoldsBackRelease(const MouseMessage& message) const;
   void PressItem(Point point, const VexoItem* justClosed);
   void PressValue(VexoItem& item, Point point);
   void PressButton(VexoItem& item, bool justClosed);
@@ -69,6 +77,8 @@ class Mouse : Pinned {
   // Of the last move or press, so that a release goes where its press went.
   Area mMouseArea = Area::Outside;
   HWND mCapture = nullptr;
+  // Of a press whose menu has yet to open, which may take it.
+  std::optional<MouseMessage> mHeldRelease;
 };
 
 }  // namespace vexo

@@ -172,6 +172,13 @@ void Click(Point point, ButtonMask button) {
   Deliver({Movement(point), ButtonDown(button), ButtonUp(button)});
 }
 
+void Tap(Point point) {
+  MoveTo(point);
+  INPUT both[] = {ButtonDown(bmLeft), ButtonUp(bmLeft)};
+  EXPECT_EQ(SendInput(2, both, sizeof both[0]), 2u);
+  Settle();
+}
+
 void DoubleClick(Point point, ButtonMask button) {
   Deliver(
       {Movement(point), ButtonDown(button), ButtonUp(button), ButtonDown(button, true), ButtonUp(button)});

@@ -22,6 +22,8 @@ void MoveAway();
 void Press(ButtonMask button = bmLeft);
 void Release(ButtonMask button = bmLeft);
 void Click(Point point, ButtonMask button = bmLeft);
+// A click whose press and release come in one call, so that no paint comes between them.
+void Tap(Point point);
 void DoubleClick(Point point, ButtonMask button = bmLeft);
 // Positive is away from the user.
 void Wheel(int notches);

@@ -82,6 +82,20 @@ TEST_P(DropDownsTest, TheMouseOpensTheListAndChoosesWithoutTakingTheFocus) {
   EXPECT_FALSE(ListWindow());
 }
 
+TEST_P(DropDownsTest, ATapOnTheButtonOpensTheListAsASlowerClickDoes) {
+  const Rect item = RectOf(combo);
+  const Point button = ToScreen({item.right - 10, item.Middle().y});
+  Lines told[2];
+  for (const bool tap : {false, true}) {
+    tap ? mouse::Tap(button) : mouse::Click(button);
+    EXPECT_TRUE(ListWindow());
+    keyboard::Press(VK_ESCAPE);
+    told[tap] = events.Take({"MouseDown", "BeforeDropDown", "Click", "MouseUp", "AfterDropDown"});
+  }
+  EXPECT_EQ(told[0].size(), 5u);
+  EXPECT_EQ(told[1], told[0]);
+}
+
 TEST_P(DropDownsTest, TheValueFollowsTheKeysAndStaysWhicheverKeyCloses) {
   for (const int closing : {VK_ESCAPE, VK_RETURN, VK_F4}) {
     combo.Set(L"Value", L"e2");

@@ -180,6 +180,66 @@ TEST_P(MenusTest, OnlyTheArrowOfASplitButtonOpensItsMenu) {
   EXPECT_EQ(Told(), (Lines{"BeforeDropDown(split,False)", "AfterDropDown(split)", "Click(split)"}));
 }
 
+// A tap gives its press and release together, so that no paint shows the item pressed in between.
+TEST_P(MenusTest, ATapOpensWhatASlowerClickOpensWithTheSameEvents) {
+  const Object split = Add(L"split", ToolMixed);
+  AddSub(split, L"more", MenuDefault);
+  const Object bare = Add(L"bare", ToolDropDown);
+  events.On("BeforeDropDown", [&](const Event& event) {
+    if (event.Item() == edit) event.Cancel();
+  });
+  const Rect splitButton = RectOf(split);
+  const int middle = splitButton.Middle().y;
+  const auto told = [&] {
+    Lines lines =
+        events.Take({"MouseDown", "BeforeDropDown", "DropDown", "Click", "MouseUp", "AfterDropDown"});
+    for (std::string& line : lines) {
+      if (line.starts_with("Mouse")) line.erase(line.find('('));  // the same point either way
+    }
+    return lines;
+  };
+  const struct {
+    const char* what;
+    Point at;
+    bool opens;
+    Lines told;
+  } cases[] = {
+      {"menu title",
+       MiddleOf(file),
+       true,
+       {"MouseDown", "BeforeDropDown(file,False)", "AfterDropDown(file)"}},
+      {"split arrow",
+       {splitButton.right - 4, middle},
+       true,
+       {"MouseDown", "BeforeDropDown(split,False)", "AfterDropDown(split)"}},
+      {"split body", {splitButton.left + 4, middle}, false, {"MouseDown", "Click(split)", "MouseUp"}},
+      {"title without entries",
+       MiddleOf(bare),
+       false,
+       {"MouseDown", "BeforeDropDown(bare,False)", "DropDown(bare)", "Click(bare)", "MouseUp"}},
+      {"title that the host refuses",
+       MiddleOf(edit),
+       false,
+       {"MouseDown", "BeforeDropDown(edit,False)", "Click(edit)", "MouseUp"}},
+  };
+  for (const auto& [what, at, opens, expected] : cases) {
+    SCOPED_TRACE(what);
+    MoveTo(at);
+    if (opens) {
+      Run([] { mouse::Press(); }, {{IsMenuOpen, [] { mouse::Release(); }}, {{}, Key(VK_ESCAPE)}});
+    } else {
+      mouse::Press();
+      LetTimersRun();
+      mouse::Release();
+    }
+    EXPECT_EQ(told(), expected) << "slowly";
+    const Point point = ToScreen(at);
+    Run([&] { mouse::Tap(point); },
+        opens ? std::vector<ModalStep>{{IsMenuOpen, Key(VK_ESCAPE)}} : std::vector<ModalStep>{});
+    EXPECT_EQ(told(), expected) << "tapped";
+  }
+}
+
 TEST_P(MenusTest, PopupMenuOpensAtItsPointAndTakesThePlaceOfAnOpenMenu) {
   const auto expectAt = [&](Point point, std::function<void()> then) {
     return [=, this] {
