@@ -115,8 +115,10 @@ void ScrollBar::MouseDown(short button, Point point) {
     mDragStart = point;
     mDragOffset = mDragStartOffset = Length(mLook.Parts.PageBefore);
     Show(spThumb, spNone);
-  } else if (mPressedPart != spNone && !mTimer.IsRunning()) {
+  } else if (mPressedPart != spNone) {
+    // An automatic pager may be repeating already, from the pointer resting on the button.
     Show(mLook.Hot, mPressedPart);
+    if (mTimer.IsRunning()) return;
     Repeat(kFirstRepeat);
     DoStep();
   }
@@ -126,10 +128,12 @@ void ScrollBar::MouseMove(short button, Point point) {
   mMouse = point;
   const ScrollBarPart part = HitTest(point);
   if (mLook.Style == sbPagerAuto) {
-    // Resting on a button is as good as holding it down.
-    Show(part, spNone);
+    // Resting on a button scrolls as holding it down does, but only the held one looks pushed, and
+    // keeps the mouse.
+    mPressed = button & bmLeft;
     mPressedPart = part;
-    if (part == spNone) return Release();
+    mPressed ? Show(mLook.Hot, part) : Show(part, spNone);
+    if (part == spNone) return mTimer.StopTimer();
     if (mTimer.IsRunning()) return;
     Repeat(kFirstRepeat);
     return DoStep();

@@ -1,5 +1,6 @@
 // The scroll bar in its styles, the wheel, and bringing an item into view.
 
+#include "tests/suite/Canvas.h"
 #include "tests/suite/Fixture.h"
 
 namespace vexo {
@@ -95,6 +96,33 @@ TEST_P(ScrollingTest, TheAutomaticPagerScrollsUnderARestingPointerAndLosesItsBut
   MoveTo(Point{150, 195});
   EXPECT_TRUE(WaitUntil([&] { return TopIndex() == 32; }));
   EXPECT_EQ(Capture().BoundsOf(RGB(255, 0, 0)).Height(), 20);
+}
+
+TEST_P(ScrollingTest, TheAutomaticPagersButtonIsSunkenUnderThePointerAndPushedWhileHeld) {
+  ui.Set(L"ScrollBarStyle", sbPagerAuto);
+  const Rect button{0, 200 - (arrow - 3), 300, 200};
+  const auto drawn = [&](UINT pushed) {
+    Canvas canvas(button.Width(), button.Height());
+    RECT box = canvas.Bounds().Native();
+    DrawFrameControl(canvas, &box, DFC_SCROLL, DFCS_SCROLLDOWN | DFCS_FLAT | pushed);
+    DrawEdge(canvas, &box, BDR_SUNKENOUTER, BF_RECT);
+    return Screenshot(canvas, canvas.Bounds());
+  };
+  const auto shown = [&] { return Capture().Crop(button); };
+
+  Settle();
+  MoveTo(Point{150, 195});
+  const Screenshot hovered = shown();
+  EXPECT_EQ(hovered, drawn(0));
+  mouse::Press();
+  const Screenshot held = shown();
+  EXPECT_EQ(held, drawn(DFCS_PUSHED));
+  EXPECT_NE(held, hovered);
+  MoveTo(Point{20, 197});
+  EXPECT_EQ(shown(), held);
+  mouse::Release();
+  EXPECT_EQ(shown(), hovered);
+  EXPECT_GT(TopIndex(), 1);
 }
 
 TEST_P(ScrollingTest, AnInvertingArrowShowsHoverAndPressAndADisabledBarHasNoThumb) {
