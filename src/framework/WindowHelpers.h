@@ -17,6 +17,22 @@ std::wstring GetClassNameOf(HWND window);
 std::wstring GetWindowTextUni(HWND window);
 void SetWindowTextUni(HWND window, const std::wstring& text);
 
+// The system's windows keep their coordinates in 16 bits, and some of its controls loop for good in one
+// that is wider than that. Every place or size that a window is given, in its parent's client area or
+// on the screen, keeps to this reach: it lies far beyond every screen, and any size within it fits.
+inline constexpr int kWindowReach = SHRT_MAX / 2;
+constexpr int WithinWindowReach(int64_t value) {
+  return static_cast<int>(std::clamp<int64_t>(value, -kWindowReach, kWindowReach));
+}
+constexpr Point WithinWindowReach(Point point) {
+  return {WithinWindowReach(point.x), WithinWindowReach(point.y)};
+}
+// Empty when it lies wholly beyond the reach.
+constexpr Rect WithinWindowReach(const Rect& rect) {
+  return {WithinWindowReach(rect.left), WithinWindowReach(rect.top), WithinWindowReach(rect.right),
+          WithinWindowReach(rect.bottom)};
+}
+
 // True when `window` is `ancestor`, or has it among its parents and owners.
 bool IsWithin(HWND window, HWND ancestor);
 // Empty when there is no such window.

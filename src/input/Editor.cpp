@@ -47,16 +47,24 @@ Editor::Look Editor::LookOf(const VexoItem& item) const {
   return {style, item.Bold()};
 }
 
+// The part of the field that can be seen, in the container's client area. Spaces or a control far
+// wider than the screen would stretch the field beyond what the system's edit control can manage.
+Rect Editor::PositionOf(const Rect& box) const {
+  const Layout& layout = mControl.layout;
+  const Rect field = box.Intersect(layout.ItemArea()).Intersect(layout.Bounds());
+  const Rect client = modAPI::ClientRectOf(mControl.GetContainerHwnd());
+  return modAPI::WithinWindowReach(field.Offset(mControl.site.Origin()).Intersect(client));
+}
+
 void Editor::ShowEditor(VexoItem& item, const Rect& box) {
   mEditPlaced = true;
   if (mAskingHost) {
     mMissedPaint = true;
     return;
   }
-  const Rect area = box.Intersect(mControl.layout.ItemArea());
-  if (area.IsEmpty() || mControl.IsDesignMode()) return EndEdit();
+  const Rect position = PositionOf(box);
+  if (position.IsEmpty() || mControl.IsDesignMode()) return EndEdit();
 
-  const Rect position = area.Offset(mControl.site.Origin());
   if (mItem.Get() != &item || !GetEditHwnd()) {
     BeginEdit(item, position);
   } else if (LookOf(item) != mLook) {

@@ -45,6 +45,7 @@ class Editor : Pinned {
   ComPtr<VexoItem> EditedItem() const;
   bool CanEdit(const VexoItem& item) const;
   Look LookOf(const VexoItem& item) const;
+  Rect PositionOf(const Rect& box) const;
   void BeginEdit(VexoItem& item, const Rect& position);
   void OpenWindow(VexoItem& item, const Rect& position, EditWindow::Range selection);
   void RepaintIfMissed();

@@ -290,6 +290,86 @@ TEST_P(EditorTest, HandlersMayTakeEverythingAway) {
   }
 }
 
+// The system's edit control counts in 16 bits, and a right-aligned one far wider than that never finds
+// its caret. A field that ends left of the control has nothing to show.
+TEST_P(EditorTest, AFieldFarWiderThanTheScreenGetsAnEditorWithinTheControl) {
+  const struct {
+    VexoItemType type;
+    const wchar_t* space;
+    int width;
+    bool shown;
+  } cases[] = {{EditRightAlignFlat, L"OuterSpaceLeft", 300, false},
+               {PropertyRightAlign, L"OuterSpaceRight", 300, true},
+               {EditRightAlign3D, L"InnerSpaceLeft", 300, false},
+               {EditRightAlignFlat, nullptr, 100'000, true},
+               {EditFlat, L"OuterSpaceLeft", 300, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    Reopen();
+    MakePlain();
+    Add(L"far", c.type).Set(L"Value", L"12345");
+    site->Move(site->Position().WithWidth(c.width));
+    Focus();
+    if (c.space) ui.Set(c.space, -100'000'000);
+    Edit(L"far");
+    Paint();
+    EXPECT_EQ(Edits(), c.shown ? Lines{"BeforeEdit(far,0,0,0,False)"} : Lines{});
+    if (!c.shown) continue;
+    const Rect client = modAPI::ClientRectOf(Container()).Offset(modAPI::ToScreen(Container(), {}));
+    const Rect control = Rect::At(ToScreen({}), c.width, 200);
+    const Rect editor = WindowRect(Editor());
+    EXPECT_FALSE(editor.IsEmpty());
+    EXPECT_EQ(control.Intersect(client).Intersect(editor), editor);
+    EXPECT_LT(editor.Width(), SHRT_MAX);
+    keyboard::Type(L"x");
+    EXPECT_EQ(ValueOf(L"far"), L"x12345");
+  }
+}
+
+TEST_P(EditorTest, AnOrdinaryFieldKeepsItsEditorUpToTheEdgeOfTheForm) {
+  const struct {
+    VexoItemType type;
+    Rect editor;
+  } cases[] = {{PropertyEdit, {154, 1, 298, 15}},
+               {PropertyEditBrowse, {154, 1, 282, 15}},
+               {EditRightAlign3D, {16, 4, 293, 17}},
+               {ComboEditFlat, {15, 4, 278, 17}},
+               {ListItemEdit, {17, 2, 296, 15}}};
+  for (const Point corner : {Point{23, 17}, Point{180, 0}}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::to_string(corner.x) + " " + std::to_string(&c - cases));
+      controlOptions.Position = Rect::At(corner, 300, 200);
+      Reopen();
+      MakePlain();
+      Add(L"x", c.type).Set(L"Value", L"12345");
+      Edit(L"x");
+      EXPECT_EQ(WindowRect(Editor()).Offset(Point{} - ToScreen({})), c.editor);
+    }
+  }
+}
+
+TEST_P(EditorTest, AFieldWithNothingLeftToShowEndsItsEdit) {
+  ui.Set(L"Orientation", orHorizontal);
+  ui.Set(L"OuterSpaceRight", -1000);
+  Add(L"c", EditFlat);
+  for (const wchar_t* key : {L"a", L"b", L"c"}) Item(key).Set(L"ItemType", EditFlat).Set(L"Width", 200);
+  Edit(L"a");
+  Edit(L"c");
+  EXPECT_EQ(Edits(), Lines{"AfterEdit(a,False)"});
+  EXPECT_EQ(Editor(), nullptr);
+  EXPECT_EQ(SelectedKey(), L"c");
+
+  if (!GetParam()) return;  // a window of its own holds the whole control
+  ui.Set(L"OuterSpaceRight", 0);
+  ui.Set(L"Orientation", orVertical);
+  Edit(L"a");
+  ASSERT_NE(Editor(), nullptr);
+  site->Move(site->Position().WithLeft(form->ClientArea().right - 10).WithWidth(300));
+  Settle();
+  EXPECT_EQ(Edits(), (Lines{"BeforeEdit(a,0,0,0,False)", "AfterEdit(a,False)"}));
+  EXPECT_EQ(Editor(), nullptr);
+}
+
 TEST_P(EditorTest, PastedTextKeepsEveryCharacter) {
   Item(L"a").Set(L"Value", L"\u0416\u8A9E\U0001F600");
   events.On("BeforeEdit", [](const Event& event) { event.Set(2, -1); });
