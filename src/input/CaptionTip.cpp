@@ -41,9 +41,11 @@ void CaptionTip::ShowCaptionTip(VexoItem& item) {
   const HWND box = modAPI::Module().TipWindowHwnd = mBox->Handle();
   if (!box) return;
   const Point corner = modAPI::ToScreen(container, mControl.site.Origin() + caption.TopLeft());
+  const Rect position = modAPI::WithinWindowReach(
+      Rect::At({corner.x - kTextInset, corner.y}, CaptionWidth(mControl.appearance, item) + 2 * kTextInset,
+               caption.Height()));
   InvalidateRect(box, nullptr, FALSE);
-  SetWindowPos(box, HWND_TOPMOST, corner.x - kTextInset, corner.y,
-               CaptionWidth(mControl.appearance, item) + 2 * kTextInset, caption.Height(),
+  SetWindowPos(box, HWND_TOPMOST, position.left, position.top, position.Width(), position.Height(),
                SWP_SHOWWINDOW | SWP_NOACTIVATE);
 }
 

@@ -124,11 +124,12 @@ void DropDowns::ShowHostWindow(VexoItem& item, const LateBound& form) {
       std::make_shared<DropDown>(DropDown{.Item = &item, .HostForm = form, .HostWindow = window});
   mOpen = open;
   const Rect cell = CellOnScreen(item);
+  const Point corner = modAPI::WithinWindowReach(Point{cell.left, cell.bottom});
   {
     const TaskbarSelection taskbar;
     {
       const ScopedValue showing(mDropDownShowing, true);
-      SetWindowPos(window, HWND_TOPMOST, cell.left, cell.bottom, 0, 0, SWP_NOSIZE);
+      SetWindowPos(window, HWND_TOPMOST, corner.x, corner.y, 0, 0, SWP_NOSIZE);
       if (mOpen == open) form.Call(L"Show");
     }
     modAPI::DoEvents();
@@ -137,7 +138,7 @@ void DropDowns::ShowHostWindow(VexoItem& item, const LateBound& form) {
   const bool visible = IsWindowVisible(WindowOf(form));
   if (mOpen != open) return;
   item.SetDroppedDown(true);
-  visible ? StartWatching() : ShowModally(*open, {cell.left, cell.bottom});
+  visible ? StartWatching() : ShowModally(*open, corner);
 }
 
 // A host refuses to show a form modelessly over a modal one. The next CloseDropDown ends this drop-down.

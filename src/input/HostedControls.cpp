@@ -1,6 +1,7 @@
 #include "input/HostedControls.h"
 
 #include "framework/Error.h"
+#include "framework/WindowHelpers.h"
 #include "input/Editor.h"
 #include "input/Focus.h"
 #include "input/Selection.h"
@@ -152,7 +153,8 @@ void HostedControls::EndPaint() {
 }
 
 void HostedControls::Show(const Entry& entry, const LateBound& control) {
-  MoveControl(control, entry.Place->Offset(mControl.site.OriginInContainer()), mControl.site);
+  const Rect position = modAPI::WithinWindowReach(entry.Place->Offset(mControl.site.OriginInContainer()));
+  MoveControl(control, position, mControl.site);
   if (!control.GetBool(L"Visible").value_or(true)) control.Put(L"Visible", true);
   const auto window = reinterpret_cast<HWND>(control.GetInt(L"hWnd").value_or(0));
   if (window) RaiseAbove(window, mControl.site.ContainerWindow());

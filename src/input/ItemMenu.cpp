@@ -2,6 +2,7 @@
 
 #include "drawing/Glyphs.h"
 #include "drawing/Shapes.h"
+#include "framework/WindowHelpers.h"
 #include "input/MenuChar.h"
 #include "input/Slots.h"
 #include "render/ItemPainter.h"
@@ -128,8 +129,9 @@ bool ItemMenu::IsOwnRow(UINT type, ULONG_PTR data) const {
 bool ItemMenu::MeasureMenuItem(MEASUREITEMSTRUCT& row) const {
   if (!IsOwnRow(row.CtlType, row.itemData)) return false;
   if (const auto entry = MenuItemFromId(row.itemID)) {
-    row.itemWidth = std::max(entry->CalcWidth(), 1);
-    row.itemHeight = entry->Visibility() == viHide ? 0 : std::max(entry->CalcHeight(), 1);
+    row.itemWidth = modAPI::WithinWindowReach(std::max(entry->CalcWidth(), 1));
+    row.itemHeight =
+        entry->Visibility() == viHide ? 0 : modAPI::WithinWindowReach(std::max(entry->CalcHeight(), 1));
   } else if (row.itemID == kShowAllId) {
     row.itemWidth = kShowAllSize.cx;
     row.itemHeight = kShowAllSize.cy;

@@ -182,7 +182,8 @@ ComPtr<VexoItem> Menus::Track(VexoItem& item, const Request& request, bool exten
     flags |= TPM_RIGHTALIGN;
     corner.x += anchor->CalcWidth();
   }
-  TPMPARAMS keepClear{sizeof keepClear, content.Native()};
+  corner = modAPI::WithinWindowReach(corner);
+  TPMPARAMS keepClear{sizeof keepClear, modAPI::WithinWindowReach(content).Native()};
 
   Popup popup{menu, request, request.IsByItem() ? DropPartOf(*anchor.Get()).Offset(origin) : Rect()};
   const ScopedValue tracking(mPopup, &popup);

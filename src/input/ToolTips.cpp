@@ -17,7 +17,7 @@ void ToolTips::SetItemTool(int index, const Rect& area) {
   if (!mControl.GetContainerHwnd()) return;
   if (!mToolTip) CreateToolTip();
   if (!mToolTip) return;
-  const Rect placed = area.Offset(mControl.site.Origin()).Grow(1, 1);
+  const Rect placed = modAPI::WithinWindowReach(area.Offset(mControl.site.Origin()).Grow(1, 1));
   const auto known = mStaleTools.extract(index);
   mTools[index] = placed;
   if (!known) return Send(TTM_ADDTOOLW, index, placed);

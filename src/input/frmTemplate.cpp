@@ -1,5 +1,6 @@
 #include "input/frmTemplate.h"
 
+#include "framework/WindowHelpers.h"
 #include "input/ControlEvents.h"
 #include "input/DropDowns.h"
 #include "input/Focus.h"
@@ -140,11 +141,13 @@ bool frmTemplate::Show(const Rect& cell, OleColor borderColor) {
   const auto owner = mOwner.Lock();
   mOwnerItemRect = cell;
   mList = owner->CreateControl();
+  const Rect position = modAPI::WithinWindowReach(cell);
   mWindow = std::make_unique<Window>(
-      kListWindow, nullptr, cell,
+      kListWindow, nullptr, position,
       [this](HWND window, UINT message, WPARAM, LPARAM) { return WindowMessage(window, message); });
   mSite = Make<EmbeddedControl>(Handle(), true);
-  if (!Handle() || !mSite->Open(mList->Whole().Identity(), Rect::At({}, cell.Width(), cell.Height()))) {
+  if (!Handle() ||
+      !mSite->Open(mList->Whole().Identity(), Rect::At({}, position.Width(), position.Height()))) {
     return false;
   }
 
@@ -186,8 +189,9 @@ void frmTemplate::FitToContent() {
   const int height = std::min(rows.Height + kBorders, screen.Height());
   const int top =
       cell.bottom + height <= screen.bottom ? cell.bottom : std::max(cell.top - height, screen.top);
-  MoveWindow(Handle(), cell.left, top, width, height, TRUE);
-  mSite->Move(Rect::At({}, width, height));
+  const Rect position = modAPI::WithinWindowReach(Rect::At({cell.left, top}, width, height));
+  MoveWindow(Handle(), position.left, position.top, position.Width(), position.Height(), TRUE);
+  mSite->Move(Rect::At({}, position.Width(), position.Height()));
 }
 
 void frmTemplate::SendKey(int keyCode, int shift) {

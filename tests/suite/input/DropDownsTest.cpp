@@ -255,6 +255,32 @@ TEST_P(DropDownsTest, AWindowThatWillNotShowModelesslyIsShownModally) {
   EXPECT_TRUE(ListWindow());
 }
 
+// The system's windows count in 16 bits: a cell stretched far beyond the screen stretches no list so.
+TEST_P(DropDownsTest, AListKeepsWithinReachOfTheScreenWhenItsCellDoesNot) {
+  const auto inReach = [](const Rect& list) { return modAPI::WithinWindowReach(list) == list; };
+  for (const wchar_t* space : {L"OuterSpaceLeft", L"OuterSpaceRight", L"OuterSpaceTop"}) {
+    SCOPED_TRACE(space);
+    ui.Set(space, -100'000'000);
+    Paint();
+    keyboard::Press(VK_F4);
+    ASSERT_TRUE(ListWindow());
+    EXPECT_TRUE(inReach(ListRect()));
+    keyboard::Press(VK_ESCAPE);
+
+    const auto popup = OfferHostForm();
+    keyboard::Press(VK_F4);
+    LetTimersRun();
+    EXPECT_TRUE(inReach(WindowRect(popup->Handle())));
+    form->Show();
+    EXPECT_TRUE(WaitUntil([&] { return !popup->Handle(); }));
+    events.On("CustomDropDown", {});
+    ui.Set(space, 0);
+  }
+  Paint();
+  keyboard::Press(VK_F4);
+  EXPECT_EQ(ListRect().TopLeft(), UnderCell());
+}
+
 TEST_P(DropDownsTest, ABrowseButtonOnlyRaisesItsEvent) {
   combo.Set(L"ItemType", ListItemBrowse);
   keyboard::Press(VK_F4);
