@@ -46,8 +46,18 @@ constexpr const wchar_t* kTexts[] = {L"",
 
 // These open windows and loops of their own, and are too few among the others.
 constexpr VexoItemType kLivelyTypes[] = {
-    ToolDropDown,      ToolMixed,          ToolMenu,       MenuPopup,         PropertyGroup, PropertyCombo,
-    ListItemComboEdit, PropertyEditBrowse, PropertyObject, GroupHeaderObject, TabFlat};
+    ToolDropDown,  ToolMixed,          ToolMenu,           MenuPopup,         PropertyGroup,
+    PropertyCombo, ListItemComboEdit,  PropertyEditBrowse, PropertyObject,    GroupHeaderObject,
+    TabFlat,       EditRightAlignFlat, EditRightAlign3D,   PropertyRightAlign};
+
+// Spaces and sizes far beyond any screen stretch every window that follows an item.
+constexpr const wchar_t* kSpaces[] = {L"OuterSpaceLeft",  L"OuterSpaceRight", L"InnerSpaceLeft",
+                                      L"InnerSpaceRight", L"OuterSpaceTop",   L"InnerSpaceTop"};
+constexpr int kFarLengths[] = {-100'000'000, -100'000, -5000, 5000, 100'000, 100'000'000};
+
+bool IsLength(std::wstring_view member) {
+  return member.find(L"Space") != std::wstring_view::npos || member == L"Width" || member == L"Height";
+}
 
 Variant OfType(VARTYPE type) {
   Variant value;
@@ -112,6 +122,7 @@ void Caller::Furnish(const Object& control) {
   for (const wchar_t* key : {L"a", L"b", L"c"}) images.Call(L"Add", {0, key, AnyPicture(mChance)});
   for (int i = mChance.Between(1, 20); i > 0; --i) AddItem(control[L"VexoItems"]);
   for (int i = mChance.Below(6); i > 0; --i) Adjust(control);
+  if (mChance.OneIn(3)) LateBound(control.Dispatch()).Put(mChance.Of(kSpaces), mChance.Of(kFarLengths));
 }
 
 void Caller::AddItem(const Object& items, int depth) {
@@ -177,6 +188,7 @@ Variant Caller::Fitting(const Member& member, const Parameter& parameter) {
       if (member.Name == L"Add" && mChance.OneIn(2)) return AnyPicture(mChance);
       return mChance.OneIn(2) ? Variant(AnyText()) : mChance.Below(8);
     default:
+      if (IsLength(member.Name) && mChance.OneIn(3)) return mChance.Of(kFarLengths);
       return mChance.Below(mChance.OneIn(4) ? 200 : 6);
   }
 }

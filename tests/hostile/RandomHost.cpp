@@ -162,10 +162,10 @@ class Round : Pinned {
 
   void Contain(host::ActiveXControl& site) {
     Note(L"the container");
-    const auto length = [&] { return mChance.Of({0, 1, 9, 30, 120, 230, 230, 360, 5000}); };
+    const auto length = [&] { return mChance.Of({0, 1, 9, 30, 120, 230, 230, 360, 5000, 100'000}); };
     switch (mChance.Below(9)) {
       case 0:
-        return site.Move(Rect::At({mChance.Of({-20, 0, 0, 240}), 0}, length(), length()));
+        return site.Move(Rect::At({mChance.Of({-100'000, -20, 0, 0, 240}), 0}, length(), length()));
       case 1:
         return site.SetVisible(!mChance.OneIn(4));
       case 2:
