@@ -42,7 +42,10 @@ struct Attached {
 
 void UpdateHook() {
   Attached& attached = PerThread<Attached>();
-  if (attached.Controls.empty()) return attached.Hook.reset();
+  if (attached.Controls.empty()) {
+    attached.Hook.reset();
+    return modAPI::ForgetTakenKeys();
+  }
   if (!attached.Hook) attached.Hook.emplace();
   modAPI::SetGlobalProp(kHookUsersKey, attached.Controls.size());
 }

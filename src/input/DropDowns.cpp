@@ -192,6 +192,8 @@ HWND DropDowns::GetDropDownHwnd() const { return mOpen ? mOpen->HostWindow : nul
 
 ComPtr<frmTemplate> DropDowns::BuiltInList() const { return mOpen ? mOpen->List : nullptr; }
 
+bool DropDowns::HasBuiltInList() const { return BuiltInList().Get() != nullptr; }
+
 bool DropDowns::ForwardKey(int keyCode, int shift) {
   const auto list = BuiltInList();
   if (list) list->SendKey(keyCode, shift);

@@ -25,6 +25,7 @@ class DropDowns : Pinned {
   bool DropDownShowing() const { return mDropDownShowing; }
 
   // Hand input on to the built-in list. False when none is open.
+  bool HasBuiltInList() const;
   bool ForwardKey(int keyCode, int shift);
   bool ForwardWheel(WPARAM wheel);
 

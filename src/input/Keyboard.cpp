@@ -29,24 +29,26 @@ void EndLostPress(Control& control) {
 }
 
 // False at either end, where the container moves on to its next control.
-bool TabToNextItem(Control& control, bool backward) {
+bool TabToNextItem(Control& control, bool backward, KeyPass pass) {
   const auto item = control.focus.NextTabStop(control.selection.GetSelectedIndex(), backward);
-  if (!item) return false;
+  if (!item || pass == KeyPass::Ask) return item.Get() != nullptr;
   item->SetSelected(true);
   // An item without a value does not ask for the focus, which would stay in the control that was left.
   if (control.focus.HostedHasFocus() && !item->HostsControl()) control.focus.TakeFocus();
   return true;
 }
 
-bool Navigate(Control& control, int keyCode, int shift) {
+bool Navigate(Control& control, int keyCode, int shift, KeyPass pass) {
   if (control.focus.HostedHasFocus()) return false;
   if (control.menus.MenuMode()) {
-    if ((keyCode != VK_LEFT && keyCode != VK_RIGHT) || !control.menus.SwitchByKey(keyCode)) return false;
+    if (keyCode != VK_LEFT && keyCode != VK_RIGHT) return false;
+    // The switch happens whether the key is taken or not.
+    if (pass == KeyPass::Ask && !control.menus.SwitchByKey(keyCode)) return false;
   }
   if (!control.focus.HasFocus() || !control.appearance.Enabled || !control.site.GetExtenderVisible()) {
     return false;
   }
-  return HandleNavigationKey(control, keyCode, shift);
+  return HandleNavigationKey(control, keyCode, shift, pass);
 }
 
 bool LeavesEditor(HWND editor, int keyCode) {
@@ -57,45 +59,49 @@ bool LeavesEditor(HWND editor, int keyCode) {
   return (keyCode == VK_UP && line == 0) || (keyCode == VK_DOWN && line == lines - 1);
 }
 
-bool HandleEditorKey(Control& control, int keyCode, int shift) {
+bool HandleEditorKey(Control& control, int keyCode, int shift, KeyPass pass) {
   if (keyCode == VK_ESCAPE && !shift) {
-    if (control.events.KeyPress(VK_ESCAPE) != VK_ESCAPE) return false;
+    // The host's answer tells whether the key is taken.
+    if (pass == KeyPass::Ask) return control.events.KeyPress(VK_ESCAPE) == VK_ESCAPE;
     control.editor.EndEdit();
     return true;
   }
   if (!MovesCaret(keyCode)) return false;
   const HWND editor = control.editor.GetEditHwnd();
   if (control.appearance.Orientation != orHorizontal && LeavesEditor(editor, keyCode)) {
-    return Navigate(control, keyCode, shift);
+    return Navigate(control, keyCode, shift, pass);
   }
   // Left to the message loop, an arrow key might move the container's focus.
-  SendMessageW(editor, WM_KEYDOWN, keyCode, 0);
+  if (pass == KeyPass::Act) SendMessageW(editor, WM_KEYDOWN, keyCode, 0);
   return true;
 }
 
-bool RouteKey(Control& control, int keyCode, int shift) {
+bool RouteKey(Control& control, int keyCode, int shift, KeyPass pass) {
   const bool editing = control.editor.EditHasFocus();
   const bool tabs = keyCode == VK_TAB || (keyCode == VK_RETURN && editing);
   if (editing && control.editor.ImeComposing() && (tabs || MovesCaret(keyCode))) return false;
 
   if (!(shift & (shCtrl | shAlt))) {
     const bool arrowsTab = control.focus.HostedHasFocus() && control.appearance.IsVertical();
-    if (arrowsTab && keyCode == VK_UP) return TabToNextItem(control, true);
-    if (tabs || (arrowsTab && keyCode == VK_DOWN)) return TabToNextItem(control, shift & shShift);
+    if (arrowsTab && keyCode == VK_UP) return TabToNextItem(control, true, pass);
+    if (tabs || (arrowsTab && keyCode == VK_DOWN)) return TabToNextItem(control, shift & shShift, pass);
   }
-  if (control.dropDowns.DropDownOpen()) return control.dropDowns.ForwardKey(keyCode, shift);
-  return editing ? HandleEditorKey(control, keyCode, shift) : Navigate(control, keyCode, shift);
+  if (control.dropDowns.DropDownOpen()) {
+    return pass == KeyPass::Ask ? control.dropDowns.HasBuiltInList()
+                                : control.dropDowns.ForwardKey(keyCode, shift);
+  }
+  return editing ? HandleEditorKey(control, keyCode, shift, pass) : Navigate(control, keyCode, shift, pass);
 }
 
 }  // namespace
 
-bool HandleKey(Control& control, int keyCode, int shift) {
+bool HandleKey(Control& control, int keyCode, int shift, KeyPass pass) {
   const Focus& focus = control.focus;
   const bool listening = focus.HasFocus() || focus.HostedHasFocus() || control.menus.MenuMode();
   if (!listening || !focus.ContainerActive() || control.IsDesignMode()) return false;
-  EndLostPress(control);
-  const bool handled = RouteKey(control, keyCode, shift);
-  if (handled) control.editor.CatchUp();
+  if (pass == KeyPass::Ask) EndLostPress(control);
+  const bool handled = RouteKey(control, keyCode, shift, pass);
+  if (handled && pass == KeyPass::Act) control.editor.CatchUp();
   return handled;
 }
 
@@ -104,7 +110,8 @@ void HandleForwardedKey(Control& list, WPARAM keyCode, LPARAM modifiers) {
   const int shift = (modifiers & kForwardedShift ? shShift : 0) | (modifiers & kForwardedCtrl ? shCtrl : 0) |
                     (modifiers & kForwardedAlt ? shAlt : 0);
   list.focus.AssumeFocus();
-  HandleKey(list, key, shift);
+  // No hook runs here: the list is asked and works the key at once.
+  if (HandleKey(list, key, shift, KeyPass::Ask)) HandleKey(list, key, shift, KeyPass::Act);
   list.events.KeyPress(key);
 }
 

@@ -5,8 +5,14 @@
 
 namespace vexo {
 
-// `shift` holds ShiftMask bits. True when the key was used.
-bool HandleKey(Control& control, int keyCode, int shift);
+// The keyboard hook runs while its key still waits in the queue, and any loop that it ran would get the
+// key again. So a key passes twice: the hook only asks whether a control takes it, and swallows it then,
+// and the control works it once the hook has returned. What a key does that goes on to the host happens
+// when it is asked, so that it comes before the key reaches the host.
+enum class KeyPass { Ask, Act };
+
+// `shift` holds ShiftMask bits. True when the key is the control's.
+bool HandleKey(Control& control, int keyCode, int shift, KeyPass pass);
 
 // The owner of a drop-down list sends its keys to the list's window, where they arrive like this.
 void HandleForwardedKey(Control& list, WPARAM keyCode, LPARAM modifiers);
@@ -15,6 +21,10 @@ LPARAM ForwardedModifiers(int shift);
 namespace modAPI {
 
 LRESULT CALLBACK KeyboardHookProc(int code, WPARAM key, LPARAM flags);
+// The message by which the hook has a taken key worked.
+std::optional<LRESULT> HandleTakenKeyMessage(UINT message, WPARAM serial);
+// Once no control is attached, the keys taken meanwhile are for nobody.
+void ForgetTakenKeys();
 
 }  // namespace modAPI
 }  // namespace vexo

@@ -13,26 +13,28 @@
 namespace vexo {
 namespace {
 
-bool Activate(Control& control, VexoItem& item, int keyCode) {
-  if (item.Traits().IsCheckable) {
+bool Activate(Control& control, VexoItem& item, int keyCode, KeyPass pass) {
+  const ItemTraits& traits = item.Traits();
+  const bool takes =
+      traits.IsCheckable || traits.IsEditable || IsOneOf(item.ItemType(), ListItemBrowse, GroupToolbox);
+  if (!takes || pass == KeyPass::Ask) return takes;
+  if (traits.IsCheckable) {
     control.selection.ItemClick(item);
-  } else if (item.Traits().IsEditable) {
+  } else if (traits.IsEditable) {
     const bool unchanged = control.events.KeyPress(keyCode) == keyCode;
     if (const HWND editor = control.editor.GetEditHwnd(); editor && unchanged) SetFocus(editor);
   } else if (item.ItemType() == ListItemBrowse) {
     control.dropDowns.OpenItemDropDown(item);
-  } else if (item.ItemType() == GroupToolbox) {
-    control.selection.ToggleItemExpanded(item);
   } else {
-    return false;
+    control.selection.ToggleItemExpanded(item);
   }
   return true;
 }
 
 // False when there is nothing to expand or collapse.
-bool ExpandOrCollapse(Control& control, VexoItem& item, bool expand) {
+bool ExpandOrCollapse(Control& control, VexoItem& item, bool expand, KeyPass pass = KeyPass::Act) {
   if (!item.HasChildren() || item.Expanded() == expand) return false;
-  control.selection.ToggleItemExpanded(item);
+  if (pass == KeyPass::Act) control.selection.ToggleItemExpanded(item);
   return true;
 }
 
@@ -113,42 +115,60 @@ bool TypeAhead(Control& control, wchar_t character) {
   return false;
 }
 
-bool HandleItemKey(Control& control, VexoItem& item, int keyCode, int shift) {
+void Move(Control& control, VexoItem& item, int keyCode, int shift) {
   const bool pressed = control.mouse.LeftButtonDown();
   switch (keyCode) {
-    case VK_RETURN:
-    case VK_SPACE:
-      return Activate(control, item, keyCode);
     case VK_HOME:
     case VK_END:
     case VK_PRIOR:
     case VK_NEXT:
       if (!pressed) Jump(control, keyCode);
-      return true;
+      return;
     case VK_UP:
     case VK_LEFT:
       if (!pressed && !HandleValueKey(item, keyCode, shift)) StepBack(control, item, keyCode);
-      return true;
+      return;
     case VK_DOWN:
     case VK_RIGHT:
       if (!HandleValueKey(item, keyCode, shift) && !pressed) StepForward(control, item, keyCode);
+      return;
+  }
+}
+
+bool HandleItemKey(Control& control, VexoItem& item, int keyCode, int shift, KeyPass pass) {
+  switch (keyCode) {
+    case VK_RETURN:
+    case VK_SPACE:
+      return Activate(control, item, keyCode, pass);
+    case VK_HOME:
+    case VK_END:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_UP:
+    case VK_LEFT:
+    case VK_DOWN:
+    case VK_RIGHT:
+      if (pass == KeyPass::Act) Move(control, item, keyCode, shift);
       return true;
     case VK_ADD:
     case VK_SUBTRACT:
-      return ExpandOrCollapse(control, item, keyCode == VK_ADD);
+      return ExpandOrCollapse(control, item, keyCode == VK_ADD, pass);
   }
   const wchar_t character = modAPI::CharacterOfKey(keyCode);
   if (!character || shift) return false;
+  if (pass == KeyPass::Act) return HandleValueKey(item, keyCode, shift);
   // A letter that finds an item goes on to the host as well; one that finds none is swallowed.
-  return HandleValueKey(item, keyCode, shift) || !TypeAhead(control, character);
+  return TakesValueKey(item, keyCode, shift) || !TypeAhead(control, character);
 }
 
 }  // namespace
 
-bool HandleNavigationKey(Control& control, int keyCode, int shift) {
+bool HandleNavigationKey(Control& control, int keyCode, int shift, KeyPass pass) {
   if (const auto item = control.selection.SelectedItem()) {
-    return HandleItemKey(control, *item.Get(), keyCode, shift);
+    return HandleItemKey(control, *item.Get(), keyCode, shift, pass);
   }
+  // These select, and go on to the host all the same.
+  if (pass == KeyPass::Act) return false;
   if (keyCode == VK_UP) control.selection.SelectNextItem(control.items.Count());
   if (keyCode == VK_DOWN) control.selection.SelectNextItem(1);
   return false;

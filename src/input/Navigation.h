@@ -1,11 +1,11 @@
 // The keys that move the selection, and those that work the selected item.
 #pragma once
 
-#include "input/Control.h"
+#include "input/Keyboard.h"
 
 namespace vexo {
 
 // `shift` holds ShiftMask bits. True when the key is to be swallowed.
-bool HandleNavigationKey(Control& control, int keyCode, int shift);
+bool HandleNavigationKey(Control& control, int keyCode, int shift, KeyPass pass);
 
 }  // namespace vexo

@@ -119,25 +119,33 @@ bool ActivateByAccessKey(VexoItem& item) {
   return used;
 }
 
+bool IsDropDownKey(std::wstring_view keyText) {
+  return keyText == L"F4" || keyText == L"ALT+DOWN" || keyText == L"ALT+UP";
+}
+
 bool HandleDropDownKey(VexoItem& item, std::wstring_view keyText) {
-  if (keyText != L"F4" && keyText != L"ALT+DOWN" && keyText != L"ALT+UP") return false;
+  if (!IsDropDownKey(keyText)) return false;
   if (const auto owner = ActingOwner(item); owner && item.Traits().HasDropButton) {
     item.DroppedDown() ? owner->CloseDropDown() : owner->OpenItemDropDown(item);
   }
   return true;
 }
 
-bool HandleValueKey(VexoItem& item, int keyCode, int shift) {
+bool TakesValueKey(const VexoItem& item, int keyCode, int shift) {
   const auto owner = ActingOwner(item);
   if (!owner || !item.Traits().IsDropDownList) return false;
+  if (keyCode == VK_LEFT || keyCode == VK_RIGHT) return owner->Metrics().Orientation == orVertical;
+  return modAPI::CharacterOfKey(keyCode) != 0 && shift == 0;
+}
+
+bool HandleValueKey(VexoItem& item, int keyCode, int shift) {
+  if (!TakesValueKey(item, keyCode, shift)) return false;
   if (keyCode == VK_LEFT || keyCode == VK_RIGHT) {
-    if (owner->Metrics().Orientation != orVertical) return false;
     StepValue(item, keyCode == VK_LEFT ? dBackward : dForward);
-    return true;
+  } else {
+    const wchar_t initial = modAPI::CharacterOfKey(keyCode);
+    StepValue(item, dForward, {&initial, 1});
   }
-  const wchar_t initial = modAPI::CharacterOfKey(keyCode);
-  if (initial == 0 || shift != 0) return false;
-  StepValue(item, dForward, {&initial, 1});
   return true;
 }
 

@@ -9,9 +9,11 @@ namespace vexo {
 bool DoDefaultAction(VexoItem& item);
 bool DoDoubleClickAction(VexoItem& item);
 bool ActivateByAccessKey(VexoItem& item);
-// `keyText` is a shortcut text in upper case.
+// `keyText` is a shortcut text in upper case. F4 and Alt with Up or Down work any item's drop-down.
+bool IsDropDownKey(std::wstring_view keyText);
 bool HandleDropDownKey(VexoItem& item, std::wstring_view keyText);
-// `shift` holds ShiftMask bits.
+// `shift` holds ShiftMask bits. Whether HandleValueKey would use the key, without using it.
+bool TakesValueKey(const VexoItem& item, int keyCode, int shift);
 bool HandleValueKey(VexoItem& item, int keyCode, int shift);
 
 // What a link opens: an e-mail address gets its scheme.

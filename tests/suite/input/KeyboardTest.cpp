@@ -200,6 +200,55 @@ TEST_P(KeyboardTest, DropDownKeysAreForTheControlOnlyWhileItHasTheFocus) {
   EXPECT_EQ(events.Count("Browse"), 2);
 }
 
+// A handler that asks the user, or lets the waiting messages through, must not be given its key again.
+TEST_P(KeyboardTest, AKeyActsOnceThoughItsEventRunsAMessageLoop) {
+  enum Loop { lpHostWindow, lpMessageBox, lpMessages };
+  const struct {
+    VexoItemType type;
+    const wchar_t* shortcut;
+    int key;
+    int shift;
+    const char* event;
+    Loop loop;
+  } cases[] = {
+      {ComboFlat, L"", VK_F4, 0, "CustomDropDown", lpHostWindow},
+      {ListItemBrowse, L"", VK_RETURN, 0, "Browse", lpMessageBox},
+      {ListItemBrowse, L"", VK_RETURN, 0, "Browse", lpMessages},
+      {ToolDefault, L"Ctrl+Return", VK_RETURN, shCtrl, "Click", lpMessageBox},
+      {ToolDefault, L"F2", VK_F2, 0, "Click", lpMessages},
+  };
+  constexpr wchar_t kTitle[] = L"Go on?";
+  const auto box = [&] { return FindWindowW(L"#32770", kTitle); };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(&each - cases);
+    SetUp();
+    Add(L"item", each.type).Set(L"Shortcut", each.shortcut);
+    Select(L"item");
+    const auto popup = Make<host::Form>(
+        host::FormOptions{.Position = Rect::At({600, 500}, 90, 70), .Frame = host::Border::None});
+    int answer = 0;
+    events.On(each.event, [&](const Event& event) {
+      if (each.loop == lpHostWindow) event.Set(1, popup);
+      if (each.loop == lpMessageBox) answer = MessageBoxW(form->Handle(), L"", kTitle, MB_OKCANCEL);
+      if (each.loop == lpMessages) Settle();
+    });
+    const auto press = [&] { keyboard::Press(each.key, each.shift); };
+    if (each.loop == lpMessageBox) {
+      RunModal(press, {{[&] { return answer || IsWindowVisible(box()); },
+                        [&] {
+                          if (!answer) keyboard::Press(VK_ESCAPE);
+                        }}});
+      EXPECT_EQ(answer, IDCANCEL) << "the key answered the box";
+    } else {
+      press();
+    }
+    EXPECT_EQ(events.Count(each.event), 1);
+    EXPECT_EQ(events.Count("BeforeDropDown"), each.loop == lpHostWindow ? 1 : 0);
+    EXPECT_EQ(events.Count("KeyDown"), each.shift ? 1 : 0) << "only the modifier reaches the host";
+    events.ForgetHandlers();
+  }
+}
+
 TEST_P(KeyboardTest, ALockKeyRedrawsItsPanelWhoeverHasTheFocus) {
   Add(L"caps", PanelCaps);
   AddTextBox()->Focus();
