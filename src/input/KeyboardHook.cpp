@@ -106,6 +106,11 @@ void DoLater(Work work) {
   taken.Pending.emplace_back(serial, std::move(work));
 }
 
+// The press that the controls are being asked about.
+struct KeyInHand {
+  std::optional<std::pair<WPARAM, LPARAM>> Press;
+};
+
 ComPtr<Control> FocusControlOn(HWND foreground) {
   const ComPtr<Control> control = GetFocusControl();
   return control && control->site.GetTopLevelWindow() == foreground ? control : nullptr;
@@ -167,6 +172,11 @@ LRESULT CALLBACK KeyboardHookProc(int code, WPARAM key, LPARAM flags) {
   const bool keyDown = flags > 0;  // the sign is the transition bit
   bool used = false;
   if (code == HC_ACTION && keyDown) {
+    // While the controls are asked, the press is still waiting in the queue, and a loop that a handler
+    // runs meets it again: it is the controls' to decide, and no window gets it meanwhile.
+    std::optional<std::pair<WPARAM, LPARAM>>& inHand = PerThread<KeyInHand>().Press;
+    if (inHand == std::pair(key, flags)) return 1;
+    const ScopedValue asking(inHand, std::pair(key, flags));
     Quietly([&] {
       Work work;
       used = OfferKey(key, work);

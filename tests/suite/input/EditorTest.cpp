@@ -122,6 +122,29 @@ TEST_P(EditorTest, EscapeKeepsTheTextAndHandsTheKeysBack) {
   EXPECT_EQ(GetFocus(), Editor());
 }
 
+// The host is asked about Escape before the control knows whether the key is its own: a handler that
+// lets the waiting messages through must see what one that does not sees.
+TEST_P(EditorTest, AHandlerThatLetsMessagesThroughIsAskedAboutEscapeOnce) {
+  for (const int kept : {VK_ESCAPE, 0}) {
+    SCOPED_TRACE(kept);
+    std::optional<std::pair<Lines, bool>> plain;
+    for (const bool letsThrough : {false, true}) {
+      SetUp();
+      Edit(L"a");
+      events.On("KeyPress", [&](const Event& event) {
+        if (letsThrough) Settle();
+        event.Set(0, kept);
+      });
+      keyboard::Press(VK_ESCAPE);
+      events.ForgetHandlers();
+      const std::pair seen(events.Take({"KeyPress", "AfterEdit", "BeforeEdit"}), GetFocus() == Editor());
+      if (!plain) plain = seen;
+      EXPECT_EQ(seen, *plain);
+    }
+    EXPECT_EQ(plain->second, !kept) << "only a kept Escape leaves the editor";
+  }
+}
+
 TEST_P(EditorTest, ArrowsLeaveAMultiLineEditorOnlyAtItsEdges) {
   Item(L"b").Set(L"ItemType", PropertyMultiLine).Set(L"Value", L"1\r\n2").Set(L"Height", 50);
   Edit(L"a");
