@@ -19,8 +19,6 @@ constexpr LPARAM kForwardedShift = 0x1;
 constexpr LPARAM kForwardedAlt = 0x10;
 constexpr LPARAM kForwardedCtrl = 0x100;
 
-bool MovesCaret(int keyCode) { return keyCode >= VK_PRIOR && keyCode <= VK_DOWN; }
-
 // The button may have come up over another window, or inside a message box.
 void EndLostPress(Control& control) {
   const HWND container = control.GetContainerHwnd();

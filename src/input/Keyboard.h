@@ -11,6 +11,9 @@ namespace vexo {
 // when it is asked, so that it comes before the key reaches the host.
 enum class KeyPass { Ask, Act };
 
+// The arrows, the page keys, Home and End.
+constexpr bool MovesCaret(int keyCode) { return keyCode >= VK_PRIOR && keyCode <= VK_DOWN; }
+
 // `shift` holds ShiftMask bits. True when the key is the control's.
 bool HandleKey(Control& control, int keyCode, int shift, KeyPass pass);
 

@@ -136,20 +136,14 @@ void Move(Control& control, VexoItem& item, int keyCode, int shift) {
 }
 
 bool HandleItemKey(Control& control, VexoItem& item, int keyCode, int shift, KeyPass pass) {
+  if (MovesCaret(keyCode)) {
+    if (pass == KeyPass::Act) Move(control, item, keyCode, shift);
+    return true;
+  }
   switch (keyCode) {
     case VK_RETURN:
     case VK_SPACE:
       return Activate(control, item, keyCode, pass);
-    case VK_HOME:
-    case VK_END:
-    case VK_PRIOR:
-    case VK_NEXT:
-    case VK_UP:
-    case VK_LEFT:
-    case VK_DOWN:
-    case VK_RIGHT:
-      if (pass == KeyPass::Act) Move(control, item, keyCode, shift);
-      return true;
     case VK_ADD:
     case VK_SUBTRACT:
       return ExpandOrCollapse(control, item, keyCode == VK_ADD, pass);

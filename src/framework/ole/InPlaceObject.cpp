@@ -179,8 +179,10 @@ Rect InPlaceObject::WindowPlace() const {
 // Where the window now lies is the new place, as if the container had said so; its clip no longer fits.
 void InPlaceObject::FollowWindow() {
   if (!OwnWindow()) return;
-  const RECT place = WindowPlace().Native();
-  if (Rect::From(place) != mPosition) SetObjectRects(&place, nullptr);
+  const Rect place = WindowPlace();
+  if (place == mPosition) return;
+  const RECT native = place.Native();
+  SetObjectRects(&native, nullptr);
 }
 
 void InPlaceObject::ClipWindow(const Rect& clip) {
