@@ -159,7 +159,6 @@ Answer RegisteredMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam
   if (message == state.MsgDoKeyPressed || message == state.MsgDoMouseWheel || message == state.MsgHideCombo) {
     return BroadcastMessage(window, message, wParam, lParam);
   }
-  if (const Answer answer = HandleTakenKeyMessage(message, wParam)) return answer;
   return HandleMenuMessage(message, wParam, lParam);
 }
 

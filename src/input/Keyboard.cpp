@@ -9,6 +9,7 @@
 #include "input/Mouse.h"
 #include "input/Navigation.h"
 #include "input/Selection.h"
+#include "items/Shortcuts.h"
 #include "render/Appearance.h"
 
 namespace vexo {
@@ -101,6 +102,21 @@ bool HandleKey(Control& control, int keyCode, int shift, KeyPass pass) {
   const bool handled = RouteKey(control, keyCode, shift, pass);
   if (handled && pass == KeyPass::Act) control.editor.CatchUp();
   return handled;
+}
+
+bool ReachesControl(Control& control, int keyCode, int shift) {
+  const Focus& focus = control.focus;
+  const bool listening = focus.HasFocus() || focus.HostedHasFocus() || control.menus.MenuMode();
+  if (!listening || !focus.ContainerActive() || control.IsDesignMode()) return false;
+  // The modifiers change what the keys after them do.
+  if (IsOneOf(keyCode, VK_SHIFT, VK_CONTROL, VK_MENU, VK_TAB) || control.editor.EditHasFocus()) return true;
+  if (control.dropDowns.DropDownOpen()) return control.dropDowns.HasBuiltInList();
+  if (focus.HostedHasFocus()) return IsOneOf(keyCode, VK_UP, VK_DOWN) && control.appearance.IsVertical();
+  if (control.menus.MenuMode()) return IsOneOf(keyCode, VK_LEFT, VK_RIGHT);
+  if (!focus.HasFocus() || !control.appearance.Enabled) return false;
+  // Whether an item is selected may change before the key's turn comes.
+  return MovesCaret(keyCode) || IsOneOf(keyCode, VK_RETURN, VK_SPACE, VK_ADD, VK_SUBTRACT) ||
+         (modAPI::CharacterOfKey(keyCode) && !shift);
 }
 
 void HandleForwardedKey(Control& list, WPARAM keyCode, LPARAM modifiers) {

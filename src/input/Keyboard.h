@@ -16,6 +16,9 @@ constexpr bool MovesCaret(int keyCode) { return keyCode >= VK_PRIOR && keyCode <
 
 // `shift` holds ShiftMask bits. True when the key is the control's.
 bool HandleKey(Control& control, int keyCode, int shift, KeyPass pass);
+// Whether the key comes to the control at all, before anybody knows what the control will do with it.
+// Nothing happens meanwhile.
+bool ReachesControl(Control& control, int keyCode, int shift);
 
 // The owner of a drop-down list sends its keys to the list's window, where they arrive like this.
 void HandleForwardedKey(Control& list, WPARAM keyCode, LPARAM modifiers);
@@ -24,8 +27,6 @@ LPARAM ForwardedModifiers(int shift);
 namespace modAPI {
 
 LRESULT CALLBACK KeyboardHookProc(int code, WPARAM key, LPARAM flags);
-// The message by which the hook has a taken key worked.
-std::optional<LRESULT> HandleTakenKeyMessage(UINT message, WPARAM serial);
 // Once no control is attached, the keys taken meanwhile are for nobody.
 void ForgetTakenKeys();
 

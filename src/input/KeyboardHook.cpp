@@ -1,7 +1,12 @@
 // Every key of the thread is offered to the selected item, then as a shortcut, then to one control.
+// The keys meant for the controls are worked one after the other, in the order pressed.
+#include <array>
+#include <bitset>
 #include <deque>
+#include <variant>
 
 #include "framework/Error.h"
+#include "framework/Window.h"
 #include "framework/WindowHelpers.h"
 #include "input/DropDowns.h"
 #include "input/Editor.h"
@@ -69,19 +74,12 @@ bool ProcessShortcut(Control& control, const std::wstring& text, KeyPass pass) {
   return true;
 }
 
-UINT TakenKeyMessage() {
-  static const UINT message = RegisterWindowMessageW(L"WM_KYT_TAKEN_KEY");
-  return message;
-}
-
-// What the controls that took a key do with it, and the window that is told when to.
+// What the controls that took a key do with it.
 struct Work {
-  HWND Window = nullptr;
   std::vector<std::function<void()>> Steps;
 
   // The control is held, and looked at again: it may have gone by then.
   void Add(const ComPtr<Control>& control, std::function<void(Control&)> step) {
-    if (!Window) Window = control->GetContainerHwnd();
     Steps.push_back([control, step = std::move(step)] {
       if (!control->site.IsClosed() && control->GetContainerHwnd()) step(*control.Get());
     });
@@ -89,26 +87,6 @@ struct Work {
   void Do() const {
     for (const auto& step : Steps) Quietly(step);
   }
-};
-
-// The work of each key that the hook took, by the number of the message that has it done.
-struct TakenKeys {
-  WPARAM LastSerial = 0;
-  std::deque<std::pair<WPARAM, Work>> Pending;
-};
-
-// A posted message comes before the next key and before the key's own release.
-void DoLater(Work work) {
-  if (work.Steps.empty()) return;
-  TakenKeys& taken = PerThread<TakenKeys>();
-  const WPARAM serial = ++taken.LastSerial;
-  if (!work.Window || !PostMessageW(work.Window, TakenKeyMessage(), serial, 0)) return work.Do();
-  taken.Pending.emplace_back(serial, std::move(work));
-}
-
-// The press that the controls are being asked about.
-struct KeyInHand {
-  std::optional<std::pair<WPARAM, LPARAM>> Press;
 };
 
 ComPtr<Control> FocusControlOn(HWND foreground) {
@@ -141,10 +119,15 @@ bool OfferAsShortcut(const std::wstring& text, HWND foreground, Work& work) {
   return used;
 }
 
+// The one control that plain keys go to.
+ComPtr<Control> PlainKeyControl(HWND foreground) {
+  if (ComPtr<Control> control = GetDropDownControl()) return control;
+  if (ComPtr<Control> control = GetMenuControl()) return control;
+  return FocusControlOn(foreground);
+}
+
 bool OfferAsPlainKey(int keyCode, int shift, HWND foreground, Work& work) {
-  ComPtr<Control> control = GetDropDownControl();
-  if (!control) control = GetMenuControl();
-  if (!control) control = FocusControlOn(foreground);
+  const ComPtr<Control> control = PlainKeyControl(foreground);
   if (!control || !IsUsedBy([&] { return HandleKey(*control.Get(), keyCode, shift, KeyPass::Ask); })) {
     return false;
   }
@@ -152,8 +135,11 @@ bool OfferAsPlainKey(int keyCode, int shift, HWND foreground, Work& work) {
   return true;
 }
 
+bool IsModifier(int keyCode) { return IsOneOf(keyCode, VK_SHIFT, VK_CONTROL, VK_MENU); }
+
+// What goes on to the host happens now; what is swallowed is left in `work`.
 bool OfferKey(int keyCode, Work& work) {
-  if (Module().InMenuLoop || IsOneOf(keyCode, VK_SHIFT, VK_CONTROL, VK_MENU)) return false;
+  if (Module().InMenuLoop || IsModifier(keyCode)) return false;
   const int shift = HeldShiftKeys();
   const HWND foreground = GetForegroundWindow();
   NotifyLockKey(keyCode);
@@ -165,38 +151,264 @@ bool OfferKey(int keyCode, Work& work) {
   return OfferAsPlainKey(keyCode, shift, foreground, work);
 }
 
+// Whether a key goes to a control at all, asked without anything happening. A key that is for a window
+// that a handler opened, or one that no control would take, is not.
+bool IsForControls(int keyCode) {
+  if (Module().InMenuLoop) return false;
+  const int shift = HeldShiftKeys();
+  const HWND foreground = GetForegroundWindow();
+  const std::wstring text = IsModifier(keyCode) ? L"" : ShortcutTextOfKey(keyCode, shift);
+  Work unused;
+  if (!text.empty() &&
+      (OfferToSelectedItem(text, foreground, unused) || OfferAsShortcut(text, foreground, unused))) {
+    return true;
+  }
+  const ComPtr<Control> control = PlainKeyControl(foreground);
+  return control && IsUsedBy([&] { return ReachesControl(*control.Get(), keyCode, shift); });
+}
+
+bool IsPress(LPARAM flags) { return flags >= 0; }  // the sign is the transition bit
+
+// The keyboard as the thread saw it when a key came: a key that waits its turn is worked, and handed
+// on, with the modifiers that were down when it was pressed.
+class KeyState {
+ public:
+  static KeyState Now() {
+    KeyState state;
+    GetKeyboardState(state.mKeys.data());
+    return state;
+  }
+
+  void Apply(WPARAM key, LPARAM flags) {
+    const bool down = IsPress(flags);
+    const bool extended = flags & (1 << 24);
+    Set(key, down, !(flags & (1 << 30)));
+    if (key == VK_SHIFT) Set(((flags >> 16) & 0xFF) == kRightShiftScanCode ? VK_RSHIFT : VK_LSHIFT, down);
+    if (key == VK_CONTROL) Set(extended ? VK_RCONTROL : VK_LCONTROL, down);
+    if (key == VK_MENU) Set(extended ? VK_RMENU : VK_LMENU, down);
+  }
+
+  // The buttons of the mouse are left as they are.
+  void MakeCurrent() const {
+    std::array<BYTE, 256> keys{};
+    GetKeyboardState(keys.data());
+    for (size_t key = 0; key < keys.size(); ++key) {
+      if (!IsOneOf(int(key), VK_LBUTTON, VK_RBUTTON, VK_MBUTTON, VK_XBUTTON1, VK_XBUTTON2))
+        keys[key] = mKeys[key];
+    }
+    SetKeyboardState(keys.data());
+  }
+
+ private:
+  static constexpr int kRightShiftScanCode = 0x36;
+
+  void Set(WPARAM key, bool down, bool toggles = false) {
+    BYTE& state = mKeys[key & 0xFF];
+    if (down && toggles) state ^= 1;
+    state = down ? state | 0x80 : state & ~0x80;
+  }
+
+  std::array<BYTE, 256> mKeys{};
+};
+
+// A key message that waits for the work of the keys before it, swallowed meanwhile.
+struct Held {
+  WPARAM Key;
+  LPARAM Flags;
+  KeyState State;
+};
+
+// The key whose hook call is asking the controls.
+struct Asked {
+  WPARAM Serial;
+};
+
+UINT TakenKeyMessage() {
+  static const UINT message = RegisterWindowMessageW(L"WM_KYT_TAKEN_KEY");
+  return message;
+}
+
+// The keys meant for the controls, in the order pressed. The work of one starts only once everything
+// before it has been done and handed on: a loop that a handler runs meanwhile does not get them.
+class KeyQueue : Pinned {
+ public:
+  // Keys go straight on when nothing is waiting or being worked.
+  bool Holds() const { return mWorking || mAwaited || !mEntries.empty(); }
+
+  // A loop of a handler fetches the key in hand again, and that once is not a new press.
+  bool IsFetchedAgain(WPARAM key, LPARAM flags) {
+    return std::exchange(mAskedAbout, std::nullopt) == std::pair(key, flags);
+  }
+
+  // Returns true when the key is swallowed.
+  bool Hold(WPARAM key, LPARAM flags) {
+    if (!mModel) mModel = KeyState::Now();
+    mModel->Apply(key, flags);
+    const auto down = static_cast<int>(key & 0xFF);
+    // A release follows its press, wherever the press went.
+    bool held = IsPress(flags)
+                    ? IsForControls(key)
+                    : mHeldPresses.test(down) || (!mPassedPresses.test(down) && IsForControls(key));
+    if (IsPress(flags)) {
+      mHeldPresses.set(down, held);
+      mPassedPresses.set(down, !held);
+    } else {
+      mHeldPresses.reset(down);
+      mPassedPresses.reset(down);
+    }
+    if (!held) {
+      if (IsPress(flags)) NotifyLockKey(key);
+      return false;
+    }
+    mEntries.emplace_back(Held{key, flags, *mModel});
+    return true;
+  }
+
+  // A press that came while nothing waited: the controls are asked now, and its work waits its turn.
+  bool Ask(WPARAM key, LPARAM flags) {
+    const WPARAM serial = ++mLastSerial;
+    mEntries.emplace_back(Asked{serial});
+    Work work;
+    bool used = false;
+    {
+      const ScopedValue working(mWorking, true);
+      mAskedAbout = std::pair(key, flags);
+      Quietly([&] { used = OfferKey(key, work); });
+      mAskedAbout.reset();
+    }
+    // Gone when the last control went meanwhile.
+    const auto asked = std::find_if(mEntries.begin(), mEntries.end(), [&](const Entry& entry) {
+      return std::holds_alternative<Asked>(entry) && std::get<Asked>(entry).Serial == serial;
+    });
+    if (asked != mEntries.end() && used) {
+      *asked = std::move(work);
+      Await(0);  // the work is done before the next key and the key's own release
+    } else if (asked != mEntries.end()) {
+      mEntries.erase(asked);
+      if (!mEntries.empty()) Await(kAfterTranslation);  // the keys that came meanwhile follow this one
+    }
+    AfterWork();
+    return used;
+  }
+
+  std::optional<LRESULT> HandleMessage(UINT message, WPARAM serial, LPARAM hops) {
+    if (message != TakenKeyMessage()) return std::nullopt;
+    if (hops > 0 && Post(serial, hops - 1)) return 0;
+    if (mAwaited == serial) {
+      mAwaited.reset();
+      GoOn();
+    }
+    return 0;
+  }
+
+  void Forget() {
+    mEntries.clear();
+    mAwaited.reset();
+    mHeldPresses.reset();
+    mPassedPresses.reset();
+    mForgotten = true;
+    if (!mWorking) AfterWork();
+  }
+
+ private:
+  // A key handed on is translated, and its characters posted, once it is fetched.
+  static constexpr LPARAM kAfterTranslation = 1;
+
+  using Entry = std::variant<Asked, Work, Held>;
+
+  void GoOn() {
+    while (!mWorking && !mAwaited && !mEntries.empty()) {
+      Entry entry = std::move(mEntries.front());
+      mEntries.pop_front();
+      const ScopedValue working(mWorking, true);
+      if (const Work* work = std::get_if<Work>(&entry)) {
+        work->Do();
+      } else if (const Held* held = std::get_if<Held>(&entry)) {
+        Replay(*held);
+      }
+    }
+    AfterWork();
+  }
+
+  // Once nothing waits, the keyboard is as the keys that came have left it.
+  void AfterWork() {
+    if (Holds()) return;
+    if (mModel && std::exchange(mReplayed, false)) mModel->MakeCurrent();
+    mModel.reset();
+    // The window of the last control's keys may be the one whose message is being handled.
+    if (std::exchange(mForgotten, false)) mWindow.reset();
+  }
+
+  // The key is worked as if it were pressed now, and handed on to its window when no control takes it.
+  void Replay(const Held& held) {
+    held.State.MakeCurrent();
+    mReplayed = true;
+    if (IsPress(held.Flags)) {
+      Work work;
+      bool used = false;
+      Quietly([&] { used = OfferKey(held.Key, work); });
+      if (used) return work.Do();
+    }
+    HWND target = GetFocus();
+    bool system = (held.Flags & (1 << 29)) || held.Key == VK_F10;  // with Alt
+    if (!target) {
+      target = GetActiveWindow();
+      system = true;
+    }
+    const UINT message =
+        IsPress(held.Flags) ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
+    if (target && PostMessageW(target, message, held.Key, held.Flags)) Await(kAfterTranslation);
+  }
+
+  // The queue goes on when the message comes back, `hops` times posted.
+  void Await(LPARAM hops) {
+    const WPARAM serial = ++mLastSerial;
+    if (Post(serial, hops)) mAwaited = serial;
+  }
+
+  bool Post(WPARAM serial, LPARAM hops) {
+    if (!mWindow) {
+      mWindow.emplace(Window::Style{L"VexoUI Keys", 0}, HWND_MESSAGE, Rect{},
+                      [this](HWND, UINT message, WPARAM wParam, LPARAM lParam) {
+                        return HandleMessage(message, wParam, lParam);
+                      });
+    }
+    return mWindow->Handle() && PostMessageW(mWindow->Handle(), TakenKeyMessage(), serial, hops);
+  }
+
+  std::deque<Entry> mEntries;
+  bool mWorking = false;
+  std::optional<WPARAM> mAwaited;
+  WPARAM mLastSerial = 0;
+  std::optional<std::pair<WPARAM, LPARAM>> mAskedAbout;
+  // The keyboard as of the last key that came, while keys are held.
+  std::optional<KeyState> mModel;
+  bool mReplayed = false;
+  bool mForgotten = false;
+  std::bitset<256> mHeldPresses;
+  std::bitset<256> mPassedPresses;
+  std::optional<Window> mWindow;
+};
+
 }  // namespace
 
 LRESULT CALLBACK KeyboardHookProc(int code, WPARAM key, LPARAM flags) {
   const ModuleLock lock;
-  const bool keyDown = flags > 0;  // the sign is the transition bit
   bool used = false;
-  if (code == HC_ACTION && keyDown) {
-    // While the controls are asked, the press is still waiting in the queue, and a loop that a handler
-    // runs meets it again: it is the controls' to decide, and no window gets it meanwhile.
-    std::optional<std::pair<WPARAM, LPARAM>>& inHand = PerThread<KeyInHand>().Press;
-    if (inHand == std::pair(key, flags)) return 1;
-    const ScopedValue asking(inHand, std::pair(key, flags));
+  if (code == HC_ACTION) {
+    KeyQueue& keys = PerThread<KeyQueue>();
+    if (keys.IsFetchedAgain(key, flags)) return 1;
     Quietly([&] {
-      Work work;
-      used = OfferKey(key, work);
-      if (used) DoLater(std::move(work));
+      if (keys.Holds()) {
+        used = keys.Hold(key, flags);
+      } else if (IsPress(flags)) {
+        used = keys.Ask(key, flags);
+      }
     });
   }
   return used ? 1 : CallNextHookEx(nullptr, code, key, flags);
 }
 
-std::optional<LRESULT> HandleTakenKeyMessage(UINT message, WPARAM serial) {
-  if (message != TakenKeyMessage()) return std::nullopt;
-  // The message of an earlier key went with its window.
-  for (auto& pending = PerThread<TakenKeys>().Pending; !pending.empty() && pending.front().first <= serial;) {
-    const Work work = std::move(pending.front().second);
-    pending.pop_front();
-    work.Do();
-  }
-  return 0;
-}
-
-void ForgetTakenKeys() { const auto dropped = std::exchange(PerThread<TakenKeys>().Pending, {}); }
+void ForgetTakenKeys() { PerThread<KeyQueue>().Forget(); }
 
 }  // namespace vexo::modAPI
