@@ -76,4 +76,8 @@ void DoEvents() {
   }
 }
 
+bool ButtonInputWaits() { return HIWORD(GetQueueStatus(QS_MOUSEBUTTON)) & QS_MOUSEBUTTON; }
+
+void PaintWhatIsDue(HWND window) { RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); }
+
 }  // namespace vexo::modAPI

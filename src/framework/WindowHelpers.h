@@ -56,6 +56,10 @@ float TwipsPerPixelY();
 
 // Dispatches the messages that are waiting for the thread.
 void DoEvents();
+// A press or release of a mouse button waits in the thread's queue.
+bool ButtonInputWaits();
+// Paints now what the window and its children wait to have painted.
+void PaintWhatIsDue(HWND window);
 
 }  // namespace modAPI
 }  // namespace vexo

@@ -343,6 +343,8 @@ class KeyQueue : Pinned {
   void Replay(const Held& held) {
     held.State.MakeCurrent();
     mReplayed = true;
+    // After a pause the key would find the controls painted, and laid out, as the keys before it left them.
+    for (const HWND container : Containers()) PaintWhatIsDue(container);
     if (IsPress(held.Flags)) {
       Work work;
       bool used = false;

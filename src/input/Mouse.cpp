@@ -27,6 +27,11 @@ bool OpensOnFace(const VexoItem& item) {
   return item.Enabled() && item.Traits().HasDropMenu && item.Rects().Button.IsEmpty();
 }
 
+constexpr bool IsButtonPress(UINT message) {
+  return IsOneOf(message, WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_RBUTTONDOWN, WM_RBUTTONDBLCLK, WM_MBUTTONDOWN,
+                 WM_MBUTTONDBLCLK);
+}
+
 constexpr ButtonMessages SingleClickOf(UINT doubleClick) {
   if (doubleClick == WM_LBUTTONDBLCLK) return {WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON};
   if (doubleClick == WM_RBUTTONDBLCLK) return {WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON};
@@ -36,11 +41,17 @@ constexpr ButtonMessages SingleClickOf(UINT doubleClick) {
 }  // namespace
 
 bool Mouse::HandleMouseMessage(const MouseMessage& message) {
+  // A press finds what a slower one would: the item as the last input left it, painted.
+  if (IsButtonPress(message.Id) && mControl.GetContainerHwnd())
+    modAPI::PaintWhatIsDue(mControl.GetContainerHwnd());
   const bool inArea = InArea(message);
   if (message.Position) mControl.toolTips.RelayMouse(message.Id, *message.Position);
   if (const std::optional<bool> answer = Refuse(inArea)) return *answer;
   if (!HoldsBackRelease(message)) return Answer(message, inArea);
   mHeldRelease = message;
+  // A press that comes behind the release is the menu's, as after a slower click: it must be open by then.
+  const ComPtr<Control> held = &mControl;
+  if (modAPI::ButtonInputWaits()) mControl.menus.OpenPending();
   return inArea && !mControl.IsDesignMode();
 }
 
@@ -207,6 +218,7 @@ void Mouse::Release(short button, Point point) {
 }
 
 void Mouse::DoubleClick(UINT message, Point point) {
+  mControl.hot.CatchUp(point);  // the first click may have brought a button
   const ComPtr<VexoItem> item = mControl.hot.HotItem();
   if (!item || !item->Enabled()) return;
   if (mControl.hot.HitButton()) {
