@@ -44,7 +44,7 @@ void UpdateHook() {
   Attached& attached = PerThread<Attached>();
   if (attached.Controls.empty()) {
     attached.Hook.reset();
-    return modAPI::ForgetTakenKeys();
+    return modAPI::LetKeysGo();
   }
   if (!attached.Hook) attached.Hook.emplace();
   modAPI::SetGlobalProp(kHookUsersKey, attached.Controls.size());

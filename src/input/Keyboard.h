@@ -27,8 +27,8 @@ LPARAM ForwardedModifiers(int shift);
 namespace modAPI {
 
 LRESULT CALLBACK KeyboardHookProc(int code, WPARAM key, LPARAM flags);
-// Once no control is attached, the keys taken meanwhile are for nobody.
-void ForgetTakenKeys();
+// Once no control is attached: the keys held back go on to their windows, and then nothing is kept.
+void LetKeysGo();
 
 }  // namespace modAPI
 }  // namespace vexo

@@ -235,9 +235,11 @@ class KeyQueue : Pinned {
   // Keys go straight on when nothing is waiting or being worked.
   bool Holds() const { return mWorking || mAwaited || !mEntries.empty(); }
 
-  // A loop of a handler fetches the key in hand again, and that once is not a new press.
+  // While the controls are asked about a press, it still waits in the queue, and a loop that a handler
+  // runs fetches it again: that once, it is no new press. After its key has come up, one is.
   bool IsFetchedAgain(WPARAM key, LPARAM flags) {
-    return std::exchange(mAskedAbout, std::nullopt) == std::pair(key, flags);
+    if (!mAskedAbout || mAskedAbout->first != key) return false;
+    return std::exchange(mAskedAbout, std::nullopt)->second == flags;
   }
 
   // Returns true when the key is swallowed.
@@ -301,11 +303,8 @@ class KeyQueue : Pinned {
     return 0;
   }
 
-  void Forget() {
-    mEntries.clear();
-    mAwaited.reset();
-    mHeldPresses.reset();
-    mPassedPresses.reset();
+  // The keys held back still go to their windows, in order, and the work of a control finds it gone.
+  void LetGo() {
     mForgotten = true;
     if (!mWorking) AfterWork();
   }
@@ -335,7 +334,7 @@ class KeyQueue : Pinned {
     if (Holds()) return;
     if (mModel && std::exchange(mReplayed, false)) mModel->MakeCurrent();
     mModel.reset();
-    // The window of the last control's keys may be the one whose message is being handled.
+    // Its message may be the one being handled.
     if (std::exchange(mForgotten, false)) mWindow.reset();
   }
 
@@ -411,6 +410,6 @@ LRESULT CALLBACK KeyboardHookProc(int code, WPARAM key, LPARAM flags) {
   return used ? 1 : CallNextHookEx(nullptr, code, key, flags);
 }
 
-void ForgetTakenKeys() { PerThread<KeyQueue>().Forget(); }
+void LetKeysGo() { PerThread<KeyQueue>().LetGo(); }
 
 }  // namespace vexo::modAPI
