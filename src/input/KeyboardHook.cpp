@@ -305,7 +305,7 @@ class KeyQueue : Pinned {
 
   // The keys held back still go to their windows, in order, and the work of a control finds it gone.
   void LetGo() {
-    mForgotten = true;
+    mLetGo = true;
     if (!mWorking) AfterWork();
   }
 
@@ -334,8 +334,10 @@ class KeyQueue : Pinned {
     if (Holds()) return;
     if (mModel && std::exchange(mReplayed, false)) mModel->MakeCurrent();
     mModel.reset();
+    mHeldPresses.reset();
+    mPassedPresses.reset();
     // Its message may be the one being handled.
-    if (std::exchange(mForgotten, false)) mWindow.reset();
+    if (std::exchange(mLetGo, false)) mWindow.reset();
   }
 
   // The key is worked as if it were pressed now, and handed on to its window when no control takes it.
@@ -385,7 +387,7 @@ class KeyQueue : Pinned {
   // The keyboard as of the last key that came, while keys are held.
   std::optional<KeyState> mModel;
   bool mReplayed = false;
-  bool mForgotten = false;
+  bool mLetGo = false;
   std::bitset<256> mHeldPresses;
   std::bitset<256> mPassedPresses;
   std::optional<Window> mWindow;
