@@ -45,8 +45,9 @@ bool SendNext() {
   return true;
 }
 
-// One at a time, as a user gives them. When one starts a modal loop, a timer sends the rest into it.
-void Deliver(const std::vector<INPUT>& inputs) {
+// One at a time, as a user gives them; with pauses, also the timers that are due act before the next.
+// When one starts a modal loop, a timer sends the rest into it.
+void Deliver(const std::vector<INPUT>& inputs, bool pausing = false) {
   constexpr int kModalPause = 50;
   devices.Queued.insert(devices.Queued.end(), inputs.begin(), inputs.end());
   if (devices.InModalStep) return;
@@ -55,6 +56,7 @@ void Deliver(const std::vector<INPUT>& inputs) {
   while (SendNext()) {
     intoModalLoop.StartTimer();
     Settle();
+    if (pausing) LetTimersRun();
   }
 }
 
@@ -96,6 +98,30 @@ INPUT KeyInput(WORD key, WORD scanCode, DWORD flags) {
 INPUT Key(int key, DWORD flags) {
   const bool extended = (key >= VK_PRIOR && key <= VK_DOWN) || key == VK_INSERT || key == VK_DELETE;
   return KeyInput(key, MapVirtualKeyW(key, MAPVK_VK_TO_VSC), flags | (extended ? KEYEVENTF_EXTENDEDKEY : 0));
+}
+
+INPUT InputOf(const Stroke& stroke) {
+  const auto button = static_cast<ButtonMask>(stroke.Code);
+  switch (stroke.What) {
+    case Stroke::Kind::KeyDown:
+      devices.HeldKeys.insert(stroke.Code);
+      return Key(stroke.Code, 0);
+    case Stroke::Kind::KeyUp:
+      devices.HeldKeys.erase(stroke.Code);
+      return Key(stroke.Code, KEYEVENTF_KEYUP);
+    case Stroke::Kind::ButtonDown:
+    case Stroke::Kind::SecondButtonDown:
+      return ButtonDown(button, stroke.What == Stroke::Kind::SecondButtonDown);
+    case Stroke::Kind::ButtonUp:
+      break;
+  }
+  return ButtonUp(button);
+}
+
+std::vector<INPUT> InputsOf(const Strokes& strokes) {
+  std::vector<INPUT> inputs;
+  for (const Stroke& stroke : strokes) inputs.push_back(InputOf(stroke));
+  return inputs;
 }
 
 // Runs the steps of RunModal, one for each tick that finds the input used up.
@@ -162,6 +188,14 @@ void LetTimersRun() {
   EXPECT_TRUE(WaitUntil([&] { return ticks >= kTicks; }));
 }
 
+void OneAtATime(const Strokes& strokes) { Deliver(InputsOf(strokes), true); }
+
+void Burst(const Strokes& strokes) {
+  std::vector<INPUT> inputs = InputsOf(strokes);
+  EXPECT_EQ(SendInput(inputs.size(), inputs.data(), sizeof inputs[0]), inputs.size());
+  Settle();
+}
+
 namespace mouse {
 
 void MoveTo(Point point) { Deliver({Movement(point)}); }
@@ -174,14 +208,19 @@ void Click(Point point, ButtonMask button) {
 
 void Tap(Point point) {
   MoveTo(point);
-  INPUT both[] = {ButtonDown(bmLeft), ButtonUp(bmLeft)};
-  EXPECT_EQ(SendInput(2, both, sizeof both[0]), 2u);
-  Settle();
+  Burst({{Stroke::Kind::ButtonDown, bmLeft}, {Stroke::Kind::ButtonUp, bmLeft}});
 }
 
 void DoubleClick(Point point, ButtonMask button) {
   Deliver(
       {Movement(point), ButtonDown(button), ButtonUp(button), ButtonDown(button, true), ButtonUp(button)});
+}
+
+Strokes DoubleClickStrokes() {
+  return {{Stroke::Kind::ButtonDown, bmLeft},
+          {Stroke::Kind::ButtonUp, bmLeft},
+          {Stroke::Kind::SecondButtonDown, bmLeft},
+          {Stroke::Kind::ButtonUp, bmLeft}};
 }
 
 void Wheel(int notches) { Deliver({MouseInput(MOUSEEVENTF_WHEEL, {}, notches * WHEEL_DELTA)}); }
@@ -222,6 +261,17 @@ void Type(std::wstring_view text) {
     }
   }
 }
+
+Strokes Presses(const std::vector<int>& keys) {
+  Strokes strokes;
+  for (const int key : keys) {
+    strokes.push_back({Stroke::Kind::KeyDown, key});
+    strokes.push_back({Stroke::Kind::KeyUp, key});
+  }
+  return strokes;
+}
+
+void Burst(std::initializer_list<int> keys) { vexo::Burst(Presses(keys)); }
 
 }  // namespace keyboard
 

@@ -13,6 +13,22 @@ void Settle();
 // Dispatches messages while short timers get their turn, to show that something does not happen.
 void LetTimersRun();
 
+// A key or button that goes down or up: input that a test can give one at a time and then all at once,
+// to compare. It becomes real input only when it is given, so that it can be given twice.
+struct Stroke {
+  enum class Kind { KeyDown, KeyUp, ButtonDown, SecondButtonDown, ButtonUp };
+  Kind What;
+  // The key, or the ButtonMask.
+  int Code;
+};
+using Strokes = std::vector<Stroke>;
+
+// Each once the one before has been handled and short timers have had their turn, as from a user slower
+// than the thread. When one starts a modal loop, a timer sends the rest into it.
+void OneAtATime(const Strokes& strokes);
+// In one call of SendInput, as input waits that comes while the thread is busy; then handled.
+void Burst(const Strokes& strokes);
+
 namespace mouse {
 
 void MoveTo(Point point);
@@ -25,6 +41,8 @@ void Click(Point point, ButtonMask button = bmLeft);
 // A click whose press and release come in one call, so that no paint comes between them.
 void Tap(Point point);
 void DoubleClick(Point point, ButtonMask button = bmLeft);
+// Two presses and releases of the left button that make a double click where the pointer is.
+Strokes DoubleClickStrokes();
 // Positive is away from the user.
 void Wheel(int notches);
 
@@ -38,6 +56,10 @@ void Release(int key);
 void Press(int key, int shift = 0);
 // With real keys where the layout has them.
 void Type(std::wstring_view text);
+// Each key down and up.
+Strokes Presses(const std::vector<int>& keys);
+// Those in one burst.
+void Burst(std::initializer_list<int> keys);
 
 }  // namespace keyboard
 

@@ -55,10 +55,7 @@ TEST_P(EditorTest, TypingChangesTheValueAndEnterMovesOn) {
 
 TEST_P(EditorTest, KeysThatWaitBehindATabGoToTheNextItem) {
   Edit(L"a");
-  for (const BYTE key : std::initializer_list<BYTE>{'X', VK_TAB, 'Y'}) {
-    keybd_event(key, 0, 0, 0);
-    keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
-  }
+  keyboard::Burst({'X', VK_TAB, 'Y'});
   EXPECT_TRUE(WaitUntil([&] { return events.Count("Change") == 2; }));
   EXPECT_EQ(ValueOf(L"a"), L"xone");
   EXPECT_EQ(ValueOf(L"b"), L"ytwo");

@@ -1,0 +1,425 @@
+#include "framework/Timer.h"
+#include "host/MessageLoop.h"
+#include "tests/suite/Fixture.h"
+
+namespace vexo {
+namespace {
+
+// The loops that a handler runs until nothing of their kind waits: DoEvents takes every message, the
+// others only input, or only keys. Each is bounded, for one that never drains is a fault of its own.
+enum class Loop { DoEvents, Input, Keys };
+
+void RunLoop(Loop loop) {
+  constexpr int kMostMessages = 500;
+  const auto next = [loop] {
+    if (loop == Loop::DoEvents) return host::DispatchNextMessage();
+    const bool keys = loop == Loop::Keys;
+    MSG message;
+    if (!PeekMessageW(&message, nullptr, keys ? WM_KEYFIRST : 0, keys ? WM_KEYLAST : 0,
+                      PM_REMOVE | (keys ? 0 : PM_QS_INPUT))) {
+      return false;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+    return true;
+  };
+  for (int count = 0; count < kMostMessages && next(); ++count) {
+  }
+}
+
+host::ActiveXControl::Handler Runs(Loop loop) {
+  return [loop](const Event&) { RunLoop(loop); };
+}
+
+std::function<Strokes()> Keys(std::vector<int> keys) {
+  return [keys] { return keyboard::Presses(keys); };
+}
+
+// Once the input has been handled and nothing has happened for a while, a menu or message box that is
+// still open is ended, and named: no input is left that would close it, and the test would hang.
+class ModalWatch : Pinned {
+ public:
+  explicit ModalWatch(const EventLog& events) : mEvents(events) {
+    mTimer.SetInterval(100);
+    mTimer.StartTimer();
+  }
+
+  const std::string& LeftOpen() const { return mLeftOpen; }
+
+ private:
+  void Tick() {
+    constexpr DWORD kQuiet = 2000;
+    const size_t seen = mEvents.All().size();
+    if (seen != mSeen || HIWORD(GetQueueStatus(QS_INPUT))) {
+      mSeen = seen;
+      mLastChange = GetTickCount();
+      return;
+    }
+    if (GetTickCount() - mLastChange < kQuiet) return;
+    mLastChange = GetTickCount();
+    if (IsMenuOpen()) {
+      mLeftOpen += "a menu ";
+      EndMenu();
+    }
+    for (const HWND box : VisibleWindows(L"#32770")) {
+      mLeftOpen += "a message box ";
+      EndDialog(box, IDABORT);
+    }
+  }
+
+  const EventLog& mEvents;
+  size_t mSeen = 0;
+  DWORD mLastChange = GetTickCount();
+  std::string mLeftOpen;
+  cTimer mTimer{[this] { Tick(); }};
+};
+
+// What a run leaves: the events in order, and what the row reads at the end.
+struct Outcome {
+  Lines Events;
+  std::string State;
+
+  bool operator==(const Outcome&) const = default;
+  friend void PrintTo(const Outcome& outcome, std::ostream* out) {
+    *out << "state \"" << outcome.State << "\", events " << testing::PrintToString(outcome.Events);
+  }
+};
+
+// The same point either way.
+Lines WithoutPoints(Lines lines) {
+  for (std::string& line : lines) {
+    if (line.starts_with("MouseDown(") || line.starts_with("MouseUp(")) line.erase(line.find('('));
+  }
+  return lines;
+}
+
+struct Row {
+  const char* What;
+  // Items, selection and handlers, on a new form.
+  std::function<void()> SetUp;
+  std::function<Strokes()> Input;
+  std::function<std::string()> State;
+  // What one at a time gives, known apart from the run so that a wrong reference cannot pass. No events
+  // where only the end is known.
+  Outcome Slow;
+};
+
+class PaceTest : public BothWaysTest {
+ protected:
+  void SetUp() override {
+    BothWaysTest::SetUp();
+    MakePlain();
+    ui.Set(L"Orientation", orVertical);
+  }
+
+  void TearDown() override {
+    CloseWindows();
+    BothWaysTest::TearDown();
+  }
+
+  void AddList(std::initializer_list<const wchar_t*> keys) {
+    for (const wchar_t* key : keys) Add(key, ListItemDefault);
+  }
+
+  void Select(const wchar_t* key) {
+    Focus();
+    Item(key).Set(L"Selected", true);
+    Settle();
+  }
+
+  // A press on the item whose release the control never sees, as when it came up over another window.
+  void LeavePressOn(const wchar_t* key) {
+    MoveTo(Item(key));
+    SendMessageW(Container(), WM_LBUTTONDOWN, MK_LBUTTON,
+                 modAPI::Packed(modAPI::GetCursorClientPos(Container())));
+  }
+
+  // A window of the host's own, hidden until shown, that notes what is typed into it.
+  ComPtr<host::Form> AddHostWindow() {
+    const auto window = Make<host::Form>(
+        host::FormOptions{.Position = Rect::At({600, 450}, 120, 80), .Frame = host::Border::None});
+    window->OnMessage([this](HWND, UINT message, WPARAM character, LPARAM) -> std::optional<LRESULT> {
+      if (message == WM_CHAR) typed += static_cast<char>(character);
+      return std::nullopt;
+    });
+    windows.push_back(window);
+    typed.clear();
+    return window;
+  }
+
+  void CloseWindows() {
+    for (const auto& window : std::exchange(windows, {})) window->Close();
+    Settle();
+  }
+
+  std::string Selected() const { return host::Narrow(SelectedKey()); }
+  std::string ValueOf(const wchar_t* key) const { return host::Narrow(Item(key).Text(L"Value")); }
+  HWND Container() const { return site->Handle() ? site->Handle() : form->Surface(); }
+  HWND Editor() const { return FindWindowExW(Container(), nullptr, WC_EDITW, nullptr); }
+
+  Outcome Play(const Row& row, void (*give)(const Strokes&)) {
+    SetUp();
+    row.SetUp();
+    const Strokes input = row.Input();
+    LetTimersRun();
+    events.Clear();
+    std::string leftOpen;
+    {
+      const ModalWatch watch(events);
+      give(input);
+      LetTimersRun();
+      leftOpen = watch.LeftOpen();
+    }
+    Outcome outcome{WithoutPoints(events.All()), row.State()};
+    if (!leftOpen.empty()) outcome.State += "; left open: " + leftOpen;
+    events.ForgetHandlers();
+    CloseWindows();
+    return outcome;
+  }
+
+  std::vector<ComPtr<host::Form>> windows;
+  // What reached the host's windows.
+  std::string typed;
+};
+VEXO_BOTH_WAYS(PaceTest);
+
+// "One at a time" leaves each press the time to be handled, and short timers their turn, before the next
+// comes; "in a burst" they all wait in the queue while the first one's handler runs its loop. Whatever
+// loop a handler runs, a burst must give the events, in the same order, and the end that slower input
+// gives.
+TEST_P(PaceTest, ABurstGivesWhatTheSameInputGivesOneAtATime) {
+  constexpr wchar_t kBoxTitle[] = L"Go on?";
+  constexpr DWORD kLongTask = 5000;
+  const auto selected = [&] { return Selected(); };
+  int answer = 0;
+  bool asked = false;
+  bool escapeSeen = false;
+  std::string taskEnd;
+  ComPtr<host::Form> window;
+  const auto addCombo = [&] {
+    const Object combo = Add(L"c", ComboFlat, L"");
+    for (const auto* entry : {L"e1", L"e2", L"e3"}) AddSub(combo, entry, ListItemFullRow).Set(L"Height", 16);
+    Add(L"i2", ListItemDefault);
+    Select(L"c");
+  };
+  const auto afterLostPress = [&](int count) {
+    AddMany(count, ListItemDefault);
+    Select(L"i1");
+    LeavePressOn(L"i3");
+    events.On("Click", Runs(Loop::DoEvents));
+  };
+  const auto listOpen = [] { return !VisibleWindows(L"KytVexoDropDown").empty(); };
+  const auto menuBar = [&] {
+    ui.Set(L"Orientation", orHorizontal);
+    Resize(300, 24);
+    AddSub(Add(L"file", ToolMenu, L"&File"), L"new", MenuDefault);
+    AddSub(Add(L"split", ToolMixed), L"more", MenuDefault);
+    Paint();
+  };
+  // The pointer is brought there first; only the presses and releases come in the burst.
+  const auto doubleClickAt = [&](const wchar_t* key, int fromRight) {
+    return [=, this] {
+      const Rect item = RectOf(Item(key));
+      MoveTo({fromRight ? item.right - fromRight : item.Middle().x, item.Middle().y});
+      return mouse::DoubleClickStrokes();
+    };
+  };
+  const auto nothing = [] { return std::string(); };
+
+  const Row rows[] = {
+      {"B B, Click runs DoEvents",
+       [&] {
+         AddList({L"Apple", L"banana", L"Berry"});
+         Select(L"Apple");
+         events.On("Click", Runs(Loop::DoEvents));
+       },
+       Keys({'B', 'B'}),
+       selected,
+       {{"Click(banana)", "Click(banana)", "KeyDown(66,0)", "KeyPress(98)", "KeyUp(66,0)", "Click(Berry)",
+         "Click(Berry)", "KeyDown(66,0)", "KeyPress(98)", "KeyUp(66,0)"},
+        "Berry"}},
+      {"Down Down Down with nothing selected, Click runs DoEvents",
+       [&] {
+         AddMany(5, ListItemDefault);
+         Focus();
+         events.On("Click", Runs(Loop::DoEvents));
+       },
+       Keys({VK_DOWN, VK_DOWN, VK_DOWN}),
+       selected,
+       {{"Click(i1)", "KeyDown(40,0)", "KeyUp(40,0)", "Click(i2)", "KeyUp(40,0)", "Click(i3)", "KeyUp(40,0)"},
+        "i3"}},
+      {"Down Down after a lost release, Click runs DoEvents",
+       [&] { afterLostPress(5); },
+       Keys({VK_DOWN, VK_DOWN}),
+       selected,
+       {{"Click(i3)", "MouseUp", "Click(i4)", "KeyUp(40,0)", "Click(i5)", "KeyUp(40,0)"}, "i5"}},
+      // Only the end is known: the host window gets every letter, the first one too.
+      {"B X B Y, the Click of B shows a window of the host and runs DoEvents",
+       [&] {
+         AddList({L"Apple", L"banana", L"Berry"});
+         Select(L"Apple");
+         window = AddHostWindow();
+         events.On("Click", [&](const Event&) {
+           if (!IsWindowVisible(window->Handle())) window->Show();
+           RunLoop(Loop::DoEvents);
+         });
+       },
+       Keys({'B', 'X', 'B', 'Y'}),
+       [&] { return "typed into the window: " + typed + "; selected " + Selected(); },
+       {{}, "typed into the window: bxby; selected banana"}},
+      // Only the end is known: the second Esc answers the box.
+      {"Esc Esc, the editor's KeyPress(27) asks OK or Cancel",
+       [&] {
+         Add(L"field", EditFlat);
+         Select(L"field");
+         asked = false;
+         answer = 0;
+         events.On("KeyPress", [&](const Event& event) {
+           if (event[0].AsInt() != VK_ESCAPE || std::exchange(asked, true)) return;
+           answer = MessageBoxW(form->Handle(), L"", kBoxTitle, MB_OKCANCEL);
+         });
+       },
+       Keys({VK_ESCAPE, VK_ESCAPE}),
+       [&] {
+         const char* said = answer == IDCANCEL ? "cancelled" : answer == IDOK ? "OK" : "not answered";
+         return said + std::string(GetFocus() == Editor() ? "; editing" : "; not editing");
+       },
+       {{}, "cancelled; not editing"}},
+      {"a b Left c into the editor, Change runs a loop of keys",
+       [&] {
+         Add(L"field", EditFlat);
+         Select(L"field");
+         events.On("Change", Runs(Loop::Keys));
+       },
+       Keys({'A', 'B', VK_LEFT, 'C'}),
+       [&] { return ValueOf(L"field"); },
+       {{"KeyDown(65,0)", "KeyPress(97)", "Change(field,Value)", "KeyUp(65,0)", "KeyDown(66,0)",
+         "KeyPress(98)", "Change(field,Value)", "KeyUp(66,0)", "KeyDown(37,0)", "KeyUp(37,0)",
+         "KeyDown(67,0)", "KeyPress(99)", "Change(field,Value)", "KeyUp(67,0)"},
+        "acb"}},
+      {"Down Down C, Click runs a loop of input",
+       [&] {
+         AddList({L"Apple", L"banana", L"Berry", L"Bob", L"cherry", L"date"});
+         Select(L"Apple");
+         events.On("Click", Runs(Loop::Input));
+       },
+       Keys({VK_DOWN, VK_DOWN, 'C'}),
+       selected,
+       {{"Click(banana)", "KeyUp(40,0)", "Click(Berry)", "KeyUp(40,0)", "Click(cherry)", "Click(cherry)",
+         "KeyDown(67,0)", "KeyPress(99)", "KeyUp(67,0)"},
+        "cherry"}},
+      {"Down Home after a lost release, Click runs DoEvents",
+       [&] { afterLostPress(8); },
+       Keys({VK_DOWN, VK_HOME}),
+       selected,
+       {{"Click(i3)", "MouseUp", "Click(i4)", "KeyUp(40,0)", "Click(i1)", "KeyUp(36,0)"}, "i1"}},
+      {"Esc Down in the editor, KeyPress(27) runs DoEvents",
+       [&] {
+         Add(L"a", PropertyEdit).Set(L"Value", L"one");
+         Add(L"b", PropertyEdit).Set(L"Value", L"two");
+         Select(L"a");
+         events.On("KeyPress", Runs(Loop::DoEvents));
+       },
+       Keys({VK_ESCAPE, VK_DOWN}),
+       selected,
+       {{"KeyPress(27)", "AfterEdit(a,False)", "BeforeEdit(a,0,0,0,False)", "KeyUp(27,0)", "Click(b)",
+         "AfterEdit(a,False)", "BeforeEdit(b,0,0,0,False)", "KeyUp(40,0)"},
+        "b"}},
+      {"F4 Down Enter on a combo, BeforeDropDown runs DoEvents",
+       [&] {
+         addCombo();
+         events.On("BeforeDropDown", Runs(Loop::DoEvents));
+       },
+       Keys({VK_F4, VK_DOWN, VK_RETURN}),
+       [&] {
+         return "value " + ValueOf(L"c") + (listOpen() ? "; list open" : "; list closed") + "; selected " +
+                Selected();
+       },
+       {{"BeforeDropDown(c,False)", "CustomDropDown(c,Nothing)", "KeyUp(115,0)", "Change(c,Value)",
+         "KeyUp(40,0)", "AfterDropDown(c)", "KeyUp(13,0)"},
+        "value e1; list closed; selected c"}},
+      {"F4 X Y on a combo whose drop-down is a window of the host",
+       [&] {
+         addCombo();
+         window = AddHostWindow();
+         events.On("CustomDropDown", [&](const Event& event) { event.Set(1, window); });
+       },
+       Keys({VK_F4, 'X', 'Y'}),
+       [&] {
+         return "typed into the window: " + typed + "; value " + ValueOf(L"c") + "; selected " + Selected();
+       },
+       {{"BeforeDropDown(c,False)", "CustomDropDown(c,Nothing)"},
+        "typed into the window: xy; value ; selected c"}},
+      {"a double click on a menu title",
+       menuBar,
+       doubleClickAt(L"file", 0),
+       nothing,
+       {{"MouseDown", "BeforeDropDown(file,False)", "MouseOut()", "AfterDropDown(file)", "MouseUp"}, ""}},
+      {"a double click on the arrow of a split button",
+       menuBar,
+       doubleClickAt(L"split", 4),
+       nothing,
+       {{"MouseDown", "BeforeDropDown(split,False)", "MouseOut()", "AfterDropDown(split)", "MouseUp"}, ""}},
+      // Its button shows once the row is selected.
+      {"a double click on a browse button",
+       [&] { Add(L"b", PropertyBrowse); },
+       doubleClickAt(L"b", 6),
+       nothing,
+       {{"MouseDown", "Click(b)", "MouseUp", "Browse(b)", "MouseDown", "Click(b)", "MouseUp", "MouseUp"},
+        ""}},
+      // Esc is not the control's, and must not wait behind the work of Down, which waits for it.
+      {"Down Esc, Click runs DoEvents until the host sees Esc",
+       [&] {
+         AddMany(3, ListItemDefault);
+         Select(L"i1");
+         escapeSeen = false;
+         taskEnd.clear();
+         events.On("KeyDown", [&](const Event& event) { escapeSeen |= event[0].AsInt() == VK_ESCAPE; });
+         events.On("Click", [&](const Event&) {
+           if (!taskEnd.empty()) return;
+           taskEnd = "running";
+           taskEnd = host::RunUntil([&] { return escapeSeen; }, kLongTask) ? "cancelled" : "ran out";
+         });
+       },
+       Keys({VK_DOWN, VK_ESCAPE}),
+       [&] { return "the task " + taskEnd + "; selected " + Selected(); },
+       {{"Click(i2)", "KeyUp(40,0)", "KeyDown(27,0)", "KeyPress(27)", "KeyUp(27,0)"},
+        "the task cancelled; selected i2"}},
+      {"Down held through two repeats, Click runs DoEvents",
+       [&] {
+         AddMany(5, ListItemDefault);
+         Select(L"i1");
+         events.On("Click", Runs(Loop::DoEvents));
+       },
+       [] {
+         using enum Stroke::Kind;
+         return Strokes{{KeyDown, VK_DOWN}, {KeyDown, VK_DOWN}, {KeyDown, VK_DOWN}, {KeyUp, VK_DOWN}};
+       },
+       selected,
+       {{"Click(i2)", "Click(i3)", "Click(i4)", "KeyUp(40,0)"}, "i4"}},
+      {"Down Down Down, the Click of i2 runs DoEvents and then removes i3",
+       [&] {
+         AddMany(5, ListItemDefault);
+         Select(L"i1");
+         events.On("Click", [&](const Event& event) {
+           RunLoop(Loop::DoEvents);
+           if (event.Item().Text(L"Key") == L"i2") items.Call(L"Remove", L"i3");
+         });
+       },
+       Keys({VK_DOWN, VK_DOWN, VK_DOWN}),
+       selected,
+       {{"Click(i2)", "KeyUp(40,0)", "Click(i4)", "KeyUp(40,0)", "Click(i5)", "KeyUp(40,0)"}, "i5"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.What);
+    const Outcome slow = Play(row, OneAtATime);
+    if (!row.Slow.Events.empty()) {
+      EXPECT_EQ(slow.Events, row.Slow.Events) << "one at a time";
+    }
+    EXPECT_EQ(slow.State, row.Slow.State) << "one at a time";
+    EXPECT_EQ(Play(row, Burst), slow) << "in a burst";
+  }
+}
+
+}  // namespace
+}  // namespace vexo
