@@ -216,6 +216,8 @@ struct Held {
   WPARAM Key;
   LPARAM Flags;
   KeyState State;
+  // Only to be handed on: the controls have had it.
+  bool Offered = false;
 };
 
 // The key whose hook call is asking the controls.
@@ -235,11 +237,22 @@ class KeyQueue : Pinned {
   // Keys go straight on when nothing is waiting or being worked.
   bool Holds() const { return mWorking || mAwaited || !mEntries.empty(); }
 
+  enum class Again { No, Swallow, HandOn };
+
   // While the controls are asked about a press, it still waits in the queue, and a loop that a handler
-  // runs fetches it again: that once, it is no new press. After its key has come up, one is.
-  bool IsFetchedAgain(WPARAM key, LPARAM flags) {
-    if (!mAskedAbout || mAskedAbout->first != key) return false;
-    return std::exchange(mAskedAbout, std::nullopt)->second == flags;
+  // runs fetches it again: that once, it is no new press. After its key has come up, one is. A press
+  // that goes on to the host whatever the controls do goes, when a handler has moved the focus, to the
+  // window that has it now.
+  Again IsFetchedAgain(WPARAM key, LPARAM flags) {
+    if (!mInHand || mInHand->Key != key || mInHand->FetchedAgain) return Again::No;
+    mInHand->FetchedAgain = true;
+    if (mInHand->Flags != flags) return Again::No;
+    mInHand->HandedOn = mInHand->GoesOn && GetFocus() != mInHand->Focus;
+    return mInHand->HandedOn ? Again::HandOn : Again::Swallow;
+  }
+
+  void PressGoesOn() {
+    if (mInHand) mInHand->GoesOn = true;
   }
 
   // Returns true when the key is swallowed.
@@ -270,21 +283,33 @@ class KeyQueue : Pinned {
   bool Ask(WPARAM key, LPARAM flags) {
     const WPARAM serial = ++mLastSerial;
     mEntries.emplace_back(Asked{serial});
+    const HWND focus = GetFocus();
     Work work;
     bool used = false;
+    bool handedOn = false;
     {
       const ScopedValue working(mWorking, true);
-      mAskedAbout = std::pair(key, flags);
+      mInHand = InHand{key, flags, focus};
       Quietly([&] { used = OfferKey(key, work); });
-      mAskedAbout.reset();
+      handedOn = std::exchange(mInHand, std::nullopt)->HandedOn;
     }
     // Gone when the last control went meanwhile.
     const auto asked = std::find_if(mEntries.begin(), mEntries.end(), [&](const Entry& entry) {
       return std::holds_alternative<Asked>(entry) && std::get<Asked>(entry).Serial == serial;
     });
-    if (asked != mEntries.end() && used) {
+    if (handedOn) {
+      if (asked != mEntries.end()) mEntries.erase(asked);
+      used = true;  // a loop of a handler fetched it, for the window that has the focus
+    } else if (asked != mEntries.end() && used) {
       *asked = std::move(work);
       Await(0);  // the work is done before the next key and the key's own release
+    } else if (asked != mEntries.end() && GetFocus() != focus) {
+      // What the key did gave another window the focus, as a window that a handler opened: it goes there.
+      KeyState state = KeyState::Now();
+      state.Apply(key, flags);
+      *asked = Held{key, flags, state, true};
+      used = true;
+      GoOn();
     } else if (asked != mEntries.end()) {
       mEntries.erase(asked);
       if (!mEntries.empty()) Await(kAfterTranslation);  // the keys that came meanwhile follow this one
@@ -322,6 +347,7 @@ class KeyQueue : Pinned {
       const ScopedValue working(mWorking, true);
       if (const Work* work = std::get_if<Work>(&entry)) {
         work->Do();
+        PaintControls();  // as a pause after the key would
       } else if (const Held* held = std::get_if<Held>(&entry)) {
         Replay(*held);
       }
@@ -345,8 +371,8 @@ class KeyQueue : Pinned {
     held.State.MakeCurrent();
     mReplayed = true;
     // After a pause the key would find the controls painted, and laid out, as the keys before it left them.
-    for (const HWND container : Containers()) PaintWhatIsDue(container);
-    if (IsPress(held.Flags)) {
+    PaintControls();
+    if (IsPress(held.Flags) && !held.Offered) {
       Work work;
       bool used = false;
       Quietly([&] { used = OfferKey(held.Key, work); });
@@ -361,6 +387,10 @@ class KeyQueue : Pinned {
     const UINT message =
         IsPress(held.Flags) ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
     if (target && PostMessageW(target, message, held.Key, held.Flags)) Await(kAfterTranslation);
+  }
+
+  static void PaintControls() {
+    for (const HWND container : Containers()) PaintWhatIsDue(container);
   }
 
   // The queue goes on when the message comes back, `hops` times posted.
@@ -383,7 +413,16 @@ class KeyQueue : Pinned {
   bool mWorking = false;
   std::optional<WPARAM> mAwaited;
   WPARAM mLastSerial = 0;
-  std::optional<std::pair<WPARAM, LPARAM>> mAskedAbout;
+  // The press whose hook call asks the controls about it.
+  struct InHand {
+    WPARAM Key;
+    LPARAM Flags;
+    HWND Focus;
+    bool GoesOn = false;
+    bool FetchedAgain = false;
+    bool HandedOn = false;
+  };
+  std::optional<InHand> mInHand;
   // The keyboard as of the last key that came, while keys are held.
   std::optional<KeyState> mModel;
   bool mReplayed = false;
@@ -400,7 +439,9 @@ LRESULT CALLBACK KeyboardHookProc(int code, WPARAM key, LPARAM flags) {
   bool used = false;
   if (code == HC_ACTION) {
     KeyQueue& keys = PerThread<KeyQueue>();
-    if (keys.IsFetchedAgain(key, flags)) return 1;
+    const KeyQueue::Again again = keys.IsFetchedAgain(key, flags);
+    if (again == KeyQueue::Again::Swallow) return 1;
+    if (again == KeyQueue::Again::HandOn) return CallNextHookEx(nullptr, code, key, flags);
     Quietly([&] {
       if (keys.Holds()) {
         used = keys.Hold(key, flags);
@@ -413,5 +454,7 @@ LRESULT CALLBACK KeyboardHookProc(int code, WPARAM key, LPARAM flags) {
 }
 
 void LetKeysGo() { PerThread<KeyQueue>().LetGo(); }
+
+void KeyGoesOn() { PerThread<KeyQueue>().PressGoesOn(); }
 
 }  // namespace vexo::modAPI

@@ -108,6 +108,7 @@ bool TypeAhead(Control& control, wchar_t character) {
     wchar_t initial = item->Caption().c_str()[0];
     CharUpperBuffW(&initial, 1);
     if (initial != character || !item->Enabled() || !item->IsShown()) continue;
+    modAPI::KeyGoesOn();
     item->SetSelected(true);
     if (item->IsInControl()) control.selection.ItemClick(*item.Get());
     return true;
@@ -163,6 +164,7 @@ bool HandleNavigationKey(Control& control, int keyCode, int shift, KeyPass pass)
   }
   // These select, and go on to the host all the same.
   if (pass == KeyPass::Act) return false;
+  modAPI::KeyGoesOn();
   if (keyCode == VK_UP) control.selection.SelectNextItem(control.items.Count());
   if (keyCode == VK_DOWN) control.selection.SelectNextItem(1);
   return false;
