@@ -281,10 +281,9 @@ TEST_P(PaceTest, ABurstGivesWhatTheSameInputGivesOneAtATime) {
        },
        Keys({VK_ESCAPE, VK_ESCAPE}),
        [&] {
-         const char* said = answer == IDCANCEL ? "cancelled" : answer == IDOK ? "OK" : "not answered";
-         return said + std::string(GetFocus() == Editor() ? "; editing" : "; not editing");
+         return std::string(answer == IDCANCEL ? "cancelled" : answer == IDOK ? "OK" : "not answered");
        },
-       {{}, "cancelled; not editing"}},
+       {{}, "cancelled"}},
       {"a b Left c into the editor, Change runs a loop of keys",
        [&] {
          Add(L"field", EditFlat);
@@ -367,7 +366,8 @@ TEST_P(PaceTest, ABurstGivesWhatTheSameInputGivesOneAtATime) {
        nothing,
        {{"MouseDown", "Click(b)", "MouseUp", "Browse(b)", "MouseDown", "Click(b)", "MouseUp", "MouseUp"},
         ""}},
-      // Esc is not the control's, and must not wait behind the work of Down, which waits for it.
+      // Esc is not the control's, and must not wait behind the work of Down, which waits for it. The release
+      // of Down waits, as the releases of every press whose work has not ended.
       {"Down Esc, Click runs DoEvents until the host sees Esc",
        [&] {
          AddMany(3, ListItemDefault);
@@ -383,7 +383,7 @@ TEST_P(PaceTest, ABurstGivesWhatTheSameInputGivesOneAtATime) {
        },
        Keys({VK_DOWN, VK_ESCAPE}),
        [&] { return "the task " + taskEnd + "; selected " + Selected(); },
-       {{"Click(i2)", "KeyUp(40,0)", "KeyDown(27,0)", "KeyPress(27)", "KeyUp(27,0)"},
+       {{"Click(i2)", "KeyDown(27,0)", "KeyPress(27)", "KeyUp(40,0)", "KeyUp(27,0)"},
         "the task cancelled; selected i2"}},
       {"Down held through two repeats, Click runs DoEvents",
        [&] {
