@@ -47,13 +47,13 @@ Editor::Look Editor::LookOf(const VexoItem& item) const {
   return {style, item.Bold()};
 }
 
-// The part of the field that can be seen, in the container's client area. Spaces or a control far
-// wider than the screen would stretch the field beyond what the system's edit control can manage.
+// The part of the field that the control shows, in the container's client area; where the container
+// cuts the control is its own business. Spaces or a control far wider than the screen would stretch the
+// field beyond what the system's edit control can manage.
 Rect Editor::PositionOf(const Rect& box) const {
   const Layout& layout = mControl.layout;
   const Rect field = box.Intersect(layout.ItemArea()).Intersect(layout.Bounds());
-  const Rect client = modAPI::ClientRectOf(mControl.GetContainerHwnd());
-  return modAPI::WithinWindowReach(field.Offset(mControl.site.Origin()).Intersect(client));
+  return modAPI::WithinWindowReach(field.Offset(mControl.site.Origin()));
 }
 
 void Editor::ShowEditor(VexoItem& item, const Rect& box) {

@@ -169,9 +169,9 @@ class VexoItem : public Automation<_VexoItem>, public KeyedElement {
   OleColor ValueSelectedBackColor() const { return mLook.ValueSelectedBackColor; }
   void SetValueSelectedBackColor(OleColor color) { StoreAndRefresh(mLook.ValueSelectedBackColor, color); }
   OleColor AreaBackColor() const { return mAreaBackColor; }
-  void SetAreaBackColor(OleColor color) { StoreAndRefresh(mAreaBackColor, color); }
+  void SetAreaBackColor(OleColor color) { SetAreaColor(mAreaBackColor, color); }
   OleColor HotAreaBackColor() const { return mHotAreaBackColor; }
-  void SetHotAreaBackColor(OleColor color) { StoreAndRefresh(mHotAreaBackColor, color); }
+  void SetHotAreaBackColor(OleColor color) { SetAreaColor(mHotAreaBackColor, color); }
 
   // Size in pixels, within LimitPixels. Reading a size calls nothing outside the server.
   bool IsVerticalFlow() const;
@@ -248,6 +248,7 @@ class VexoItem : public Automation<_VexoItem>, public KeyedElement {
   void ParkHostedControl();
   void TakeFocusForType();
   void SetStateImage(Variant& field, Variant image);
+  void SetAreaColor(OleColor& field, OleColor color);
   void SetStyle(TextFlags style);
   void SetSelectedStyle(TextFlags style);
 

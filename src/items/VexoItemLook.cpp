@@ -32,6 +32,14 @@ void VexoItem::SetStateImage(Variant& field, Variant image) {
   Refresh();
 }
 
+// An area colour asks the control itself for the refresh, and an item whose control has ended has none
+// to ask. The colour is kept all the same.
+void VexoItem::SetAreaColor(OleColor& field, OleColor color) {
+  if (std::exchange(field, color) == color) return;
+  if (!ParentControl()) throw Error(errNoObject);
+  Refresh();
+}
+
 void VexoItem::SetStyle(TextFlags style) {
   if (((style ^ mStyle) & (tfBold | tfItalic)) == tfNone) return StoreAndRefresh(mStyle, style);
   BeforeCaptionChange();

@@ -48,4 +48,12 @@ Check "the error's number", number, 30006
 Check "the error's source", source, "KytVexoUI.VexoUI"
 Check "the error's text", description, "Shortcut is invalid"
 
+Set item = ui.VexoItems.Add(, "kept")
+Set ui = Nothing
+On Error Resume Next
+item.AreaBackColor = RGB(1, 2, 3)
+number = Err.Number And &HFFFF&
+On Error GoTo 0
+Check "an area colour of an item whose control has ended", number, 91
+
 If failures = 0 Then WScript.Echo "PASSED"

@@ -142,8 +142,11 @@ STDMETHODIMP InPlaceObject::SetObjectRects(const RECT* position, const RECT* cli
   if (!position) return E_POINTER;
   return mCore.Do([&] {
     const Rect given = Limited(*position);
-    Move(Rect::At(given.TopLeft(), std::max(given.Width(), 0), std::max(given.Height(), 0)));
-    ClipWindow(clip ? Limited(*clip) : mPosition);
+    const Rect place = Rect::At(given.TopLeft(), std::max(given.Width(), 0), std::max(given.Height(), 0));
+    // A clip that hides nothing says nothing of the rest of the container.
+    mClip = clip && place.Intersect(Limited(*clip)) != place ? std::optional(Limited(*clip)) : std::nullopt;
+    Move(place);
+    ClipWindow();
   });
 }
 
@@ -176,18 +179,19 @@ Rect InPlaceObject::WindowPlace() const {
   return Rect::From(place);
 }
 
-// Where the window now lies is the new place, as if the container had said so; its clip no longer fits.
+// Where the window now lies is the new place, as if the container had said so. Its clip lies on the
+// container, and still hides what it hid there.
 void InPlaceObject::FollowWindow() {
   if (!OwnWindow()) return;
   const Rect place = WindowPlace();
   if (place == mPosition) return;
-  const RECT native = place.Native();
-  SetObjectRects(&native, nullptr);
+  Move(place);
+  ClipWindow();
 }
 
-void InPlaceObject::ClipWindow(const Rect& clip) {
+void InPlaceObject::ClipWindow() {
   if (!OwnWindow()) return;
-  const Rect visible = mPosition.Intersect(clip);
+  const Rect visible = mPosition.Intersect(mClip.value_or(mPosition));
   const RECT inWindow = visible.Offset(-mPosition.left, -mPosition.top).Native();
   RECT old;
   if (visible != mPosition) {

@@ -63,7 +63,8 @@ class InPlaceObject final : public Facet<IOleInPlaceObjectWindowless, IOleInPlac
   void Show();
   void Leave(bool destroyWindow);
   void Move(const Rect& position);
-  void ClipWindow(const Rect& clip);
+  // Shows only the part of the window within the container's clip.
+  void ClipWindow();
   // Of the own window, on the site's window.
   Rect WindowPlace() const;
   void FollowWindow();
@@ -80,6 +81,8 @@ class InPlaceObject final : public Facet<IOleInPlaceObjectWindowless, IOleInPlac
   HWND mSiteWindow = nullptr;
   std::unique_ptr<Window> mWindow;
   Rect mPosition;
+  // Where the container shows the control, on SiteWindow(); none while it shows the whole control.
+  std::optional<Rect> mClip;
   bool mInDesigner = false;
   bool mShown = false;
   bool mHidden = false;

@@ -37,6 +37,12 @@ class MovedWindowTest : public ControlTest {
     return WindowRect(Window()).Offset(Point() - modAPI::ToScreen(form->Surface(), {}));
   }
 
+  // The part of the window that its region lets show, in the window's own pixels.
+  Rect Shown() const {
+    RECT box;
+    return GetWindowRgnBox(Window(), &box) == ERROR ? modAPI::ClientRectOf(Window()) : Rect::From(box);
+  }
+
   // A single blue border round white, with rows too many to fit and the first one red.
   void Fill() {
     ui.Set(L"CaptionStyle", csNone)
@@ -111,6 +117,34 @@ TEST_F(MovedWindowTest, AHostedControlFollowsAWindowThatOnlyMoved) {
     const Rect row = PlaceOf(item);
     const Rect placed = WindowRect(box->Handle());
     EXPECT_EQ(row.Intersect(placed), placed) << corner.x;
+  }
+}
+
+// The clip lies on the form: each new place shows what lies within it.
+TEST_F(MovedWindowTest, AClipOfTheContainerStaysOnTheFormWhenItMovesTheWindow) {
+  Fill();
+  const Rect original = site->Position();
+  const Rect clip = original.TrimTop(40);
+  const RECT position = original.Native();
+  const RECT cut = clip.Native();
+  ASSERT_EQ(Query<IOleInPlaceObject>(site->Unknown())->SetObjectRects(&position, &cut), S_OK);
+  ASSERT_EQ(Shown(), (Rect{0, 40, 300, 200}));
+  const struct {
+    const char* how;
+    Mover mover;
+    Rect place;
+    Rect shown;
+  } cases[] = {
+      {"MoveWindow, down and right", WithMoveWindow, original.Offset(20, 30), {0, 10, 280, 170}},
+      {"SetWindowPos, within the clip", WithSetWindowPos, Rect::At({40, 60}, 200, 100), {0, 0, 200, 100}},
+      {"MoveWindow, left", WithMoveWindow, original.Offset(-13, 0), {13, 40, 300, 200}},
+  };
+  for (const auto& [how, mover, place, shown] : cases) {
+    SCOPED_TRACE(how);
+    mover(Window(), place);
+    Settle();
+    EXPECT_EQ(WindowPlace(), place);
+    EXPECT_EQ(Shown(), shown);
   }
 }
 

@@ -335,18 +335,18 @@ TEST_P(EditorTest, AFieldFarWiderThanTheScreenGetsAnEditorWithinTheControl) {
     Paint();
     EXPECT_EQ(Edits(), c.shown ? Lines{"BeforeEdit(far,0,0,0,False)"} : Lines{});
     if (!c.shown) continue;
-    const Rect client = modAPI::ClientRectOf(Container()).Offset(modAPI::ToScreen(Container(), {}));
     const Rect control = Rect::At(ToScreen({}), c.width, 200);
     const Rect editor = WindowRect(Editor());
     EXPECT_FALSE(editor.IsEmpty());
-    EXPECT_EQ(control.Intersect(client).Intersect(editor), editor);
+    EXPECT_EQ(control.Intersect(editor), editor);
     EXPECT_LT(editor.Width(), SHRT_MAX);
     keyboard::Type(L"x");
     EXPECT_EQ(ValueOf(L"far"), L"x12345");
   }
 }
 
-TEST_P(EditorTest, AnOrdinaryFieldKeepsItsEditorUpToTheEdgeOfTheForm) {
+// Also where the form's right edge cuts the control, at 200 of its 300 pixels.
+TEST_P(EditorTest, AnOrdinaryFieldGetsAnEditorAsWideAsItselfWhereverTheFormEnds) {
   const struct {
     VexoItemType type;
     Rect editor;
@@ -355,7 +355,7 @@ TEST_P(EditorTest, AnOrdinaryFieldKeepsItsEditorUpToTheEdgeOfTheForm) {
                {EditRightAlign3D, {16, 4, 293, 17}},
                {ComboEditFlat, {15, 4, 278, 17}},
                {ListItemEdit, {17, 2, 296, 15}}};
-  for (const Point corner : {Point{23, 17}, Point{180, 0}}) {
+  for (const Point corner : {Point{23, 17}, Point{180, 0}, Point{280, 0}}) {
     for (const auto& c : cases) {
       SCOPED_TRACE(std::to_string(corner.x) + " " + std::to_string(&c - cases));
       controlOptions.Position = Rect::At(corner, 300, 200);
@@ -378,16 +378,45 @@ TEST_P(EditorTest, AFieldWithNothingLeftToShowEndsItsEdit) {
   EXPECT_EQ(Edits(), Lines{"AfterEdit(a,False)"});
   EXPECT_EQ(Editor(), nullptr);
   EXPECT_EQ(SelectedKey(), L"c");
+}
 
-  if (!GetParam()) return;  // a window of its own holds the whole control
-  ui.Set(L"OuterSpaceRight", 0);
+// The editor's life follows its field in the control, whatever part of the control the form shows.
+TEST_P(EditorTest, AFieldThatTheFormCutsKeepsItsEditor) {
+  formOptions.Position = Rect::At({100, 100}, 480, 150);
+  Reopen();
+  MakePlain();
   ui.Set(L"Orientation", orVertical);
-  Edit(L"a");
-  ASSERT_NE(Editor(), nullptr);
-  site->Move(site->Position().WithLeft(form->ClientArea().right - 10).WithWidth(300));
-  Settle();
-  EXPECT_EQ(Edits(), (Lines{"BeforeEdit(a,0,0,0,False)", "AfterEdit(a,False)"}));
-  EXPECT_EQ(Editor(), nullptr);
+  AddMany(16, PropertyEdit);
+  Edit(L"i14");
+  const Point formEnd = modAPI::ToScreen(form->Handle(), {0, form->ClientArea().bottom});
+  ASSERT_GT(ToScreen(RectOf(Item(L"i14")).TopLeft()).y, formEnd.y) << "the row lies below the form";
+  EXPECT_EQ(Edits(), Lines{"BeforeEdit(i14,0,0,0,False)"});
+  const HWND editor = Editor();
+  ASSERT_NE(editor, nullptr);
+
+  const auto formHeight = [&](int height) {
+    const Rect frame = WindowRect(form->Handle());
+    const int grown = height - form->ClientArea().Height();
+    MoveWindow(form->Handle(), frame.left, frame.top, frame.Width(), frame.Height() + grown, TRUE);
+  };
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } changes[] = {{"a tall form", [&] { formHeight(400); }},
+                 {"a short one again", [&] { formHeight(150); }},
+                 {"the control past the right edge",
+                  [&] { site->Move(site->Position().WithLeft(form->ClientArea().right - 10)); }}};
+  for (const auto& [change, make] : changes) {
+    SCOPED_TRACE(change);
+    make();
+    Paint();
+    Settle();
+    EXPECT_EQ(Edits(), Lines{});
+    EXPECT_EQ(Editor(), editor);
+    EXPECT_EQ(GetFocus(), editor);
+  }
+  keyboard::Type(L"x");
+  EXPECT_EQ(ValueOf(L"i14"), L"x");
 }
 
 TEST_P(EditorTest, PastedTextKeepsEveryCharacter) {

@@ -248,7 +248,7 @@ TEST_F(Items, WhatAHostKeepsOutlivesRemovalAndTheControl) {
     for (const wchar_t* flag : {L"Selected", L"Checked", L"Expanded", L"Bold", L"Enabled"}) {
       target.Set(flag, !target.Bool(flag));
     }
-    for (const wchar_t* number : {L"Indent", L"Width", L"Height", L"Image", L"AreaBackColor", L"Value"}) {
+    for (const wchar_t* number : {L"Indent", L"Width", L"Height", L"Image", L"Value"}) {
       target.Set(number, target.Int(L"Indent") + 1).Get(number);
     }
     target.Set(L"Caption", L"new").Set(L"ParentItem", target).Call(L"EnsureVisible");
@@ -262,8 +262,23 @@ TEST_F(Items, WhatAHostKeepsOutlivesRemovalAndTheControl) {
   EXPECT_EQ(SelectedKey(), L"a");
   EXPECT_EQ(Outline(), L"ab");
 
+  // The area colours ask the control itself, as PopupMenu does. They keep the value all the same.
+  const auto colour = [](const Object& target, int error) {
+    for (const wchar_t* name : {L"AreaBackColor", L"HotAreaBackColor"}) {
+      const int changed = target.Int(name) + 2;
+      EXPECT_EQ(ErrorOf([&] { target.Set(name, changed); }), error) << name;
+      EXPECT_EQ(target.Int(name), changed) << name;
+      EXPECT_EQ(ErrorOf([&] { target.Set(name, changed); }), 0) << name << ", unchanged";
+    }
+  };
+  colour(item, 0);
+  colour(kept, 0);
+
   CloseControl();
-  for (const Object& target : {item, sub, kept, Object(top.Call(L"Add"))}) work(target);
+  for (const Object& target : {item, sub, kept, Object(top.Call(L"Add"))}) {
+    work(target);
+    colour(target, errNoObject);
+  }
   EXPECT_EQ(ErrorOf([&] { item.Set(L"Visibility", 9); }), errInvalidValue);
   EXPECT_EQ(ErrorOf([&] { item.Call(L"PopupMenu"); }), errNoObject);
 }
