@@ -12,6 +12,30 @@ using namespace modAPI;
 
 constexpr OleColor kRed = RGB(255, 0, 0);
 
+// This program's entry for DrawTextW in its import table, through which the drawing code calls it.
+extern "C" decltype(&DrawTextW) importedDrawTextW asm("__imp__DrawTextW@20");
+
+// Counts the calls of DrawTextW, which measures or draws a text, while it lives.
+class DrawTextCalls : Pinned {
+ public:
+  DrawTextCalls() {
+    sReal = std::exchange(importedDrawTextW, &Counted);
+    sCount = 0;
+  }
+  ~DrawTextCalls() { importedDrawTextW = sReal; }
+
+  int Count() const { return sCount; }
+
+ private:
+  static int WINAPI Counted(HDC dc, LPCWSTR text, int length, LPRECT box, UINT format) {
+    ++sCount;
+    return sReal(dc, text, length, box, format);
+  }
+
+  static inline decltype(&DrawTextW) sReal = nullptr;
+  static inline int sCount = 0;
+};
+
 class TextDrawing : public testing::Test {
  protected:
   int Width(std::wstring_view text) { return MeasureText(mCanvas, text, tfNone).Width(); }
@@ -37,6 +61,8 @@ TEST_F(TextDrawing, ShortensWhatDoesNotFitAndSaysSo) {
   } cases[] = {
       {L"Button", Width(L"Button"), tfEllipsis, L"Button", true},
       {L"B&utton", Width(L"Button"), tfEllipsis, L"B&utton", true},
+      {L"Button", Width(L"Button"), tfCutToFit, L"Button", true},
+      {L"Button", Width(L"Button") - 1, tfCutToFit, L"Butto", false},
       {L"Window frame", Width(L"Wind..."), tfEllipsis, L"Wind...", false},
       {L"Window frame", Width(L"Wind") + 1, tfCutToFit | tfNoPrefix | tfEllipsis, L"Wind", false},
       {L"Wi&ndow frame", Width(L"Wind") + 1, tfCutToFit, L"Wi&nd", false},
@@ -48,6 +74,13 @@ TEST_F(TextDrawing, ShortensWhatDoesNotFitAndSaysSo) {
     SCOPED_TRACE(testing::PrintToString(std::wstring(text)));
     EXPECT_EQ(Drawn(text, width, flags), std::pair(whole, Drawn(shown, width, tfNone).second));
   }
+}
+
+TEST_F(TextDrawing, ATextThatFitsExactlyIsNotMeasuredAgainForAnEllipsis) {
+  const int width = Width(L"Button");
+  const DrawTextCalls calls;
+  EXPECT_TRUE(DrawText(mCanvas, L"Button", {0, 0, width, 16}, kRed, tfEllipsis | tfCutToFit));
+  EXPECT_EQ(calls.Count(), 1);
 }
 
 TEST_F(TextDrawing, DisabledTextIsEmbossedOrGrey) {
