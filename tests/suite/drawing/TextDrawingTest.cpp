@@ -4,6 +4,7 @@
 
 #include "drawing/Fonts.h"
 #include "tests/suite/Canvas.h"
+#include "tests/suite/ImportCalls.h"
 
 namespace vexo {
 namespace {
@@ -12,29 +13,9 @@ using namespace modAPI;
 
 constexpr OleColor kRed = RGB(255, 0, 0);
 
-// This program's entry for DrawTextW in its import table, through which the drawing code calls it.
+// Where the drawing code finds these system functions.
 extern "C" decltype(&DrawTextW) importedDrawTextW asm("__imp__DrawTextW@20");
-
-// Counts the calls of DrawTextW, which measures or draws a text, while it lives.
-class DrawTextCalls : Pinned {
- public:
-  DrawTextCalls() {
-    sReal = std::exchange(importedDrawTextW, &Counted);
-    sCount = 0;
-  }
-  ~DrawTextCalls() { importedDrawTextW = sReal; }
-
-  int Count() const { return sCount; }
-
- private:
-  static int WINAPI Counted(HDC dc, LPCWSTR text, int length, LPRECT box, UINT format) {
-    ++sCount;
-    return sReal(dc, text, length, box, format);
-  }
-
-  static inline decltype(&DrawTextW) sReal = nullptr;
-  static inline int sCount = 0;
-};
+extern "C" decltype(&GetDC) importedGetDC asm("__imp__GetDC@4");
 
 class TextDrawing : public testing::Test {
  protected:
@@ -78,7 +59,7 @@ TEST_F(TextDrawing, ShortensWhatDoesNotFitAndSaysSo) {
 
 TEST_F(TextDrawing, ATextThatFitsExactlyIsNotMeasuredAgainForAnEllipsis) {
   const int width = Width(L"Button");
-  const DrawTextCalls calls;
+  const ImportCalls<importedDrawTextW> calls;
   EXPECT_TRUE(DrawText(mCanvas, L"Button", {0, 0, width, 16}, kRed, tfEllipsis | tfCutToFit));
   EXPECT_EQ(calls.Count(), 1);
 }
@@ -157,6 +138,11 @@ TEST(Fonts, AFontObjectGivesItsFaceStyleAndWholePoints) {
   EXPECT_EQ(font.lfHeight, -MulDiv(8, GetDeviceCaps(WindowDC(), LOGPIXELSY), 72));
   EXPECT_EQ(std::tuple(font.lfWeight, font.lfItalic, font.lfUnderline, font.lfStrikeOut, font.lfCharSet),
             std::tuple(FW_BOLD, 1, 0, 1, RUSSIAN_CHARSET));
+
+  // Every paint makes one, and the screen gives the same resolution every time, but slowly.
+  const ImportCalls<importedGetDC> screenAsked;
+  CreateFontFromObject(object.Get(), false);
+  EXPECT_EQ(screenAsked.Count(), 0);
 }
 
 }  // namespace
