@@ -14,17 +14,30 @@ constexpr int kFamily = 10;
 // Stages stand side by side, for a covered window has less to paint.
 int stagesOpen = 0;
 
-// Made once, so that no contestant pays for them.
+// Made before any contestant runs, so that none pays for them.
 class Texts {
  public:
-  explicit Texts(std::wstring (*make)(int)) {
-    for (int index = 0; index < 50'000; ++index) mTexts.emplace_back(NewBstr(make(index)));
+  explicit Texts(std::wstring (*make)(int)) : mMake(make) {}
+
+  void Reach(int count) {
+    while (std::ssize(mTexts) < count) mTexts.emplace_back(NewBstr(mMake(mTexts.size())));
   }
   BSTR operator[](int index) const { return mTexts.at(index).get(); }
 
  private:
+  std::wstring (*mMake)(int);
   std::vector<UniqueBstr> mTexts;
 };
+
+Texts& Captions() {
+  static Texts captions([](int n) { return L"Item " + std::to_wstring(int64_t{n} * 7919 % 100'003); });
+  return captions;
+}
+
+Texts& Keys() {
+  static Texts keys([](int n) { return L"k" + std::to_wstring(n); });
+  return keys;
+}
 
 void Check(HRESULT result) {
   if (FAILED(result)) throw std::runtime_error("The control refused a call");
@@ -32,15 +45,14 @@ void Check(HRESULT result) {
 
 }  // namespace
 
-BSTR CaptionOf(int index) {
-  static const Texts captions([](int n) { return L"Item " + std::to_wstring(n * 7919 % 100'003); });
-  return captions[index];
+void MakeTexts(int count) {
+  Captions().Reach(count);
+  Keys().Reach(count);
 }
 
-BSTR KeyOf(int index) {
-  static const Texts keys([](int n) { return L"k" + std::to_wstring(n); });
-  return keys[index];
-}
+BSTR CaptionOf(int index) { return Captions()[index]; }
+
+BSTR KeyOf(int index) { return Keys()[index]; }
 
 Stage::Stage()
     : mForm(Make<host::Form>(host::FormOptions{.Position = kArea.Offset(50 + 450 * stagesOpen++, 100)})) {

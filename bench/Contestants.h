@@ -6,7 +6,8 @@
 
 namespace vexo::bench {
 
-// The same short captions, in no order, for all.
+// The same short captions, in no order, for all. Those of the first `count` items are made at once.
+void MakeTexts(int count);
 BSTR CaptionOf(int index);
 BSTR KeyOf(int index);
 

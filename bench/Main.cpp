@@ -1,5 +1,8 @@
-// Prints how fast the control is, beside the system's list view and tree view, as a Markdown table.
+// Prints how fast the control is, beside the system's list view and tree view, as a Markdown table, and
+// then how a repaint grows with the number of items:
+//   bench [ITEMS]   the number of items for the first table, 50,000 when not given
 
+#include <cmath>
 #include <cstdio>
 
 #include "bench/Contestants.h"
@@ -10,14 +13,38 @@
 namespace vexo::bench {
 namespace {
 
-constexpr int kMany = 50'000;
-constexpr int kSome = 5'000;
+constexpr int kUsualMany = 50'000;
 constexpr int kFew = 100;
+// A repaint works on the page alone, so it takes as long at either count.
+constexpr int kHuge = 500'000;
+constexpr int kSmall = 5'000;
 
-void PrintRow(const char* work, const char* yardstick, double target, const Medians& times) {
+constexpr auto kRepaint = [](auto& control, int) { control.Repaint(); };
+constexpr auto kScroll = [](auto& control, int step) { control.ScrollTo(step % 2 == 0 ? 1 : 0); };
+
+// With a comma between each three digits.
+std::string Grouped(int number) {
+  const std::string digits = std::to_string(number);
+  std::string grouped;
+  for (size_t at = 0; at < digits.size(); ++at) {
+    if (at > 0 && (digits.size() - at) % 3 == 0) grouped += ',';
+    grouped += digits[at];
+  }
+  return grouped;
+}
+
+std::string ItemsOf(int count) { return Grouped(count) + " items"; }
+
+void PrintHeader(int count) {
+  std::printf("| Work, with %s | Median | Beside | Ratio | Target |\n|---|---|---|---|---|\n",
+              ItemsOf(count).c_str());
+}
+
+void PrintRow(const char* work, const std::string& yardstick, double target, const Medians& times) {
   const double ratio = times.Subject / times.Yardstick;
-  std::printf("| %s | %.2f ms | %s: %.2f ms | %.2f × | %.1f ×%s |\n", work, times.Subject, yardstick,
-              times.Yardstick, ratio, target, ratio <= target ? "" : ", missed");
+  const int targetDigits = std::round(target * 10) == target * 10 ? 1 : 2;
+  std::printf("| %s | %.2f ms | %s: %.2f ms | %.2f × | %.*f ×%s |\n", work, times.Subject, yardstick.c_str(),
+              times.Yardstick, ratio, targetDigits, target, ratio <= target ? "" : ", missed");
   std::fflush(stdout);
 }
 
@@ -33,31 +60,30 @@ Run StepOf(Contestant& contestant, auto step) {
   };
 }
 
-void CompareFills(const char* work, Shape shape, const char* yardstick, double target) {
+void CompareFills(int many, const char* work, Shape shape, const char* yardstick, double target) {
   constexpr int kRuns = 3;  // the system's controls take many seconds
   const Run ours = [&] {
     VexoControl control;
-    return Milliseconds([&] { control.Fill(kMany, shape); });
+    return Milliseconds([&] { control.Fill(many, shape); });
   };
   const Run systems = [&] {
     SystemControl control(shape);
-    return Milliseconds([&] { control.Fill(kMany); });
+    return Milliseconds([&] { control.Fill(many); });
   };
   PrintRow(work, yardstick, target, Compare(ours, systems, kRuns));
 }
 
-void CompareSteps() {
-  const auto repaint = [](auto& control, int) { control.Repaint(); };
-  const auto scroll = [](auto& control, int step) { control.ScrollTo(step % 2 == 0 ? 1 : 0); };
+void CompareSteps(int count) {
   const auto hover = [](auto& control, int step) { control.Hover(step % 2); };
   VexoControl many;
-  many.Fill(kMany);
+  many.Fill(count);
   {
     SystemControl list(Shape::List);
-    list.Fill(kMany);
-    PrintRow("Repaint a full page", "list view", 1.0, Compare(StepOf(many, repaint), StepOf(list, repaint)));
+    list.Fill(count);
+    PrintRow("Repaint a full page", "list view", 1.0,
+             Compare(StepOf(many, kRepaint), StepOf(list, kRepaint)));
     PrintRow("Scroll by one item and repaint", "list view", 1.0,
-             Compare(StepOf(many, scroll), StepOf(list, scroll)));
+             Compare(StepOf(many, kScroll), StepOf(list, kScroll)));
   }
   VexoControl few;
   few.Fill(kFew);
@@ -65,13 +91,27 @@ void CompareSteps() {
   for (const VexoControl* control : {&many, &few}) {
     for (const int index : {1, 2}) control->Item(index)->put_HotForeColor(RGB(0, 0, 255));
   }
-  PrintRow("`Refresh` and repaint", "100 items", 1.5, Compare(StepOf(many, repaint), StepOf(few, repaint)));
-  PrintRow("A hover step", "100 items", 1.5, Compare(StepOf(many, hover), StepOf(few, hover)));
+  PrintRow("`Refresh` and repaint", ItemsOf(kFew), 1.5,
+           Compare(StepOf(many, kRepaint), StepOf(few, kRepaint)));
+  PrintRow("A hover step", ItemsOf(kFew), 1.5, Compare(StepOf(many, hover), StepOf(few, hover)));
+}
+
+void CompareScale() {
+  constexpr double kTarget = 1.05;
+  VexoControl huge, small;
+  huge.Fill(kHuge);
+  small.Fill(kSmall);
+  PrintHeader(kHuge);
+  PrintRow("Repaint a full page", ItemsOf(kSmall), kTarget,
+           Compare(StepOf(huge, kRepaint), StepOf(small, kRepaint)));
+  PrintRow("Scroll by one item and repaint", ItemsOf(kSmall), kTarget,
+           Compare(StepOf(huge, kScroll), StepOf(small, kScroll)));
 }
 
 using Work = std::function<void(VexoControl&, int count)>;
 
-void CompareGrowth(const char* name, const Work& prepare, const Work& work) {
+// Ten times the items may take fifteen times as long.
+void CompareGrowth(int many, const char* name, const Work& prepare, const Work& work) {
   const auto runWith = [&](int count) -> Run {
     return [&, count] {
       VexoControl control;
@@ -79,10 +119,10 @@ void CompareGrowth(const char* name, const Work& prepare, const Work& work) {
       return Milliseconds([&] { work(control, count); });
     };
   };
-  PrintRow(name, "5,000 items", 15, Compare(runWith(kMany), runWith(kSome)));
+  PrintRow(name, ItemsOf(many / 10), 15, Compare(runWith(many), runWith(many / 10)));
 }
 
-void CompareWholeLists() {
+void CompareWholeLists(int many) {
   wchar_t folder[MAX_PATH], path[MAX_PATH];
   GetTempPathW(MAX_PATH, folder);
   GetTempFileNameW(folder, L"vxb", 0, path);
@@ -99,35 +139,35 @@ void CompareWholeLists() {
   const Work save = useFile(&_VexoUI::SaveTemplate);
   const Work clear = [](VexoControl& control, int) { control.Items->Clear(); };
 
-  CompareGrowth("Fill, `Redraw` off", nothing, fill);
-  CompareGrowth("Fill, `Redraw` on", nothing,
+  CompareGrowth(many, "Fill, `Redraw` off", nothing, fill);
+  CompareGrowth(many, "Fill, `Redraw` on", nothing,
                 [](VexoControl& control, int count) { control.Fill(count, Shape::List, true); });
-  CompareGrowth("`Item` by key and `Index` of each", fill, [](VexoControl& control, int count) {
+  CompareGrowth(many, "`Item` by key and `Index` of each", fill, [](VexoControl& control, int count) {
     for (LONG index = 0, position = 0; index < count; ++index) {
       control.Item(TextOf(KeyOf(index)))->get_Index(&position);
       if (position != index + 1) throw std::runtime_error("An item is out of place");
     }
   });
-  CompareGrowth("`Sort`", fill, [](VexoControl& control, int) {
+  CompareGrowth(many, "`Sort`", fill, [](VexoControl& control, int) {
     control.Items->Sort(Variant::Missing(), Variant::Missing());
   });
-  CompareGrowth("`SaveTemplate`", fill, save);
+  CompareGrowth(many, "`SaveTemplate`", fill, save);
   CompareGrowth(
-      "`LoadTemplate`",
+      many, "`LoadTemplate`",
       [&](VexoControl& control, int count) {
         for (const Work& step : {fill, save, clear}) step(control, count);
       },
       useFile(&_VexoUI::LoadTemplate));
-  CompareGrowth("`Clear`", fill, clear);
+  CompareGrowth(many, "`Clear`", fill, clear);
   DeleteFileW(path);
 }
 
-void PrintMemory() {
+void PrintMemory(int count) {
   constexpr size_t kTarget = 1024;
   VexoControl control;
   const size_t before = HeapBytes();
-  control.Fill(kMany);
-  const size_t each = (HeapBytes() - before) / kMany;
+  control.Fill(count);
+  const size_t each = (HeapBytes() - before) / count;
   std::printf("| Memory for a list item | %zu bytes | | | 1 KiB%s |\n", each,
               each <= kTarget ? "" : ", missed");
 }
@@ -135,18 +175,23 @@ void PrintMemory() {
 }  // namespace
 }  // namespace vexo::bench
 
-int main() try {
+int main(int argc, char** argv) try {
   using namespace vexo::bench;
+  char* end = nullptr;
+  const long count = argc > 1 ? std::strtol(argv[1], &end, 10) : kUsualMany;
+  if (argc > 2 || (end && *end) || count < 10)
+    throw std::invalid_argument("Give the number of items, from 10 on, or nothing for 50,000");
   OleInitialize(nullptr);
   InitCommonControls();
-  CaptionOf(0);
-  KeyOf(0);
-  std::puts("| Work, with 50,000 items | Median | Beside | Ratio | Target |\n|---|---|---|---|---|");
-  CompareSteps();
-  CompareWholeLists();
-  PrintMemory();
-  CompareFills("Add list items, first paint", Shape::List, "list view", 1.0);
-  CompareFills("The same as a tree", Shape::Tree, "tree view", 0.5);
+  MakeTexts(std::max<int>(count, kHuge));
+  PrintHeader(count);
+  CompareSteps(count);
+  CompareWholeLists(count);
+  PrintMemory(count);
+  CompareFills(count, "Add list items, first paint", Shape::List, "list view", 1.0);
+  CompareFills(count, "The same as a tree", Shape::Tree, "tree view", 0.5);
+  std::puts("");
+  CompareScale();
   OleUninitialize();
 } catch (const std::exception& failure) {
   std::fprintf(stderr, "%s\n", failure.what());

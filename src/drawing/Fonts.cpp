@@ -3,6 +3,7 @@
 #include "KytVexoUI.h"
 #include "framework/Numbers.h"
 #include "framework/Text.h"
+#include "framework/WindowHelpers.h"
 
 namespace vexo::modAPI {
 namespace {
@@ -42,7 +43,7 @@ LOGFONTW Describe(IFont& font) {
   LOGFONTW description{};
   const UniqueBstr name(Read(font, &IFont::get_Name));
   TextOf(name.get()).copy(description.lfFaceName, LF_FACESIZE - 1);
-  description.lfHeight = -MulDiv(points, GetDeviceCaps(WindowDC(), LOGPIXELSY), kPointsPerInch);
+  description.lfHeight = -MulDiv(points, ScreenPixelsPerInch().cy, kPointsPerInch);
   description.lfWeight = Read(font, &IFont::get_Bold, TRUE) ? FW_BOLD : FW_NORMAL;
   description.lfItalic = Read(font, &IFont::get_Italic) != FALSE;
   description.lfUnderline = Read(font, &IFont::get_Underline) != FALSE;

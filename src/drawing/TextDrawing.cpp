@@ -75,11 +75,12 @@ int WrappedHeight(HDC dc, std::wstring_view text, const Rect& box) {
   return LimitPixels(height + WrappedExtent(dc, text, box).Height());
 }
 
-// Far cheaper than asking for an ellipsis, and true of nearly every text.
+// Far cheaper than asking for an ellipsis, and true of nearly every text. A box is often made exactly
+// as wide as its text, and an exact fit needs no ellipsis.
 bool PlainlyFits(HDC dc, std::wstring_view text, int width) {
   SIZE extent{};
-  return Length(text) < width && GetTextExtentPoint32W(dc, text.data(), Length(text), &extent) &&
-         extent.cx < width;
+  return Length(text) <= width && GetTextExtentPoint32W(dc, text.data(), Length(text), &extent) &&
+         extent.cx <= width;
 }
 
 // Nothing when the text fits `box` as it is.

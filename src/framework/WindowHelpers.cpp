@@ -65,8 +65,18 @@ short HeldShiftKeys() {
 }
 
 int ScreenColorDepth() { return GetDeviceCaps(WindowDC(), BITSPIXEL); }
-float TwipsPerPixelX() { return kTwipsPerInch / GetDeviceCaps(WindowDC(), LOGPIXELSX); }
-float TwipsPerPixelY() { return kTwipsPerInch / GetDeviceCaps(WindowDC(), LOGPIXELSY); }
+
+SIZE ScreenPixelsPerInch() {
+  // Every paint makes a font at this resolution, and asking the screen is slow.
+  static const SIZE resolution = [] {
+    const WindowDC screen;
+    return SIZE{GetDeviceCaps(screen, LOGPIXELSX), GetDeviceCaps(screen, LOGPIXELSY)};
+  }();
+  return resolution;
+}
+
+float TwipsPerPixelX() { return kTwipsPerInch / ScreenPixelsPerInch().cx; }
+float TwipsPerPixelY() { return kTwipsPerInch / ScreenPixelsPerInch().cy; }
 
 void DoEvents() {
   for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {

@@ -51,6 +51,8 @@ short HeldButtons();
 short HeldShiftKeys();
 
 int ScreenColorDepth();
+// The system keeps them for the life of the process.
+SIZE ScreenPixelsPerInch();
 float TwipsPerPixelX();
 float TwipsPerPixelY();
 

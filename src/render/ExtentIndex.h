@@ -1,5 +1,7 @@
 // Sums and searches over the shown top-level items without visiting each of them. The items are taken
-// in blocks, whose totals are worked out when first needed and kept until one of their items changes.
+// in blocks, and the blocks in runs of two, four, eight and so on. The totals of each block and run are
+// worked out when first needed and kept until one of their items changes, so that a sum from the first
+// item costs the same at any count.
 #pragma once
 
 #include "items/VexoItems.h"
@@ -44,11 +46,19 @@ class ExtentIndex : Pinned {
  private:
   static constexpr int kBlockSize = 64;
 
+  // The last block may be short.
+  size_t BlockCount() const;
+  bool HasRun(size_t level, size_t run) const { return (run + 1) << level <= BlockCount(); }
+  // The highest level of a run that starts at `block`, which is a multiple of 2^level.
+  size_t LongestRunAt(size_t block, size_t level) const;
   Totals OfItem(int index) const;
-  Totals OfBlock(size_t block);
+  // Of the 2^level blocks from run × 2^level on.
+  Totals OfRun(size_t level, size_t run);
+  void ForgetAwaiting(size_t level, size_t run);
 
   const VexoItems& mItems;
-  std::vector<std::optional<Totals>> mBlocks;
+  // For each level, the totals of its runs that are known; level 0 holds the blocks.
+  std::vector<std::vector<std::optional<Totals>>> mRuns;
 };
 
 }  // namespace vexo

@@ -1,6 +1,6 @@
 #include "framework/ole/Units.h"
 
-#include "framework/Handles.h"
+#include "framework/WindowHelpers.h"
 
 namespace vexo {
 namespace {
@@ -12,7 +12,7 @@ struct Scale {
 };
 
 int PixelsPerInch(Axis axis) {
-  static const SIZE dpi{GetDeviceCaps(WindowDC(), LOGPIXELSX), GetDeviceCaps(WindowDC(), LOGPIXELSY)};
+  const SIZE dpi = modAPI::ScreenPixelsPerInch();
   return axis == Axis::Horizontal ? dpi.cx : dpi.cy;
 }
 

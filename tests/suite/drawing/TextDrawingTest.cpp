@@ -4,6 +4,7 @@
 
 #include "drawing/Fonts.h"
 #include "tests/suite/Canvas.h"
+#include "tests/suite/ImportCalls.h"
 
 namespace vexo {
 namespace {
@@ -11,6 +12,10 @@ namespace {
 using namespace modAPI;
 
 constexpr OleColor kRed = RGB(255, 0, 0);
+
+// Where the drawing code finds these system functions.
+extern "C" decltype(&DrawTextW) importedDrawTextW asm("__imp__DrawTextW@20");
+extern "C" decltype(&GetDC) importedGetDC asm("__imp__GetDC@4");
 
 class TextDrawing : public testing::Test {
  protected:
@@ -37,6 +42,8 @@ TEST_F(TextDrawing, ShortensWhatDoesNotFitAndSaysSo) {
   } cases[] = {
       {L"Button", Width(L"Button"), tfEllipsis, L"Button", true},
       {L"B&utton", Width(L"Button"), tfEllipsis, L"B&utton", true},
+      {L"Button", Width(L"Button"), tfCutToFit, L"Button", true},
+      {L"Button", Width(L"Button") - 1, tfCutToFit, L"Butto", false},
       {L"Window frame", Width(L"Wind..."), tfEllipsis, L"Wind...", false},
       {L"Window frame", Width(L"Wind") + 1, tfCutToFit | tfNoPrefix | tfEllipsis, L"Wind", false},
       {L"Wi&ndow frame", Width(L"Wind") + 1, tfCutToFit, L"Wi&nd", false},
@@ -48,6 +55,13 @@ TEST_F(TextDrawing, ShortensWhatDoesNotFitAndSaysSo) {
     SCOPED_TRACE(testing::PrintToString(std::wstring(text)));
     EXPECT_EQ(Drawn(text, width, flags), std::pair(whole, Drawn(shown, width, tfNone).second));
   }
+}
+
+TEST_F(TextDrawing, ATextThatFitsExactlyIsNotMeasuredAgainForAnEllipsis) {
+  const int width = Width(L"Button");
+  const ImportCalls<importedDrawTextW> calls;
+  EXPECT_TRUE(DrawText(mCanvas, L"Button", {0, 0, width, 16}, kRed, tfEllipsis | tfCutToFit));
+  EXPECT_EQ(calls.Count(), 1);
 }
 
 TEST_F(TextDrawing, DisabledTextIsEmbossedOrGrey) {
@@ -124,6 +138,11 @@ TEST(Fonts, AFontObjectGivesItsFaceStyleAndWholePoints) {
   EXPECT_EQ(font.lfHeight, -MulDiv(8, GetDeviceCaps(WindowDC(), LOGPIXELSY), 72));
   EXPECT_EQ(std::tuple(font.lfWeight, font.lfItalic, font.lfUnderline, font.lfStrikeOut, font.lfCharSet),
             std::tuple(FW_BOLD, 1, 0, 1, RUSSIAN_CHARSET));
+
+  // Every paint makes one, and the screen gives the same resolution every time, but slowly.
+  const ImportCalls<importedGetDC> screenAsked;
+  CreateFontFromObject(object.Get(), false);
+  EXPECT_EQ(screenAsked.Count(), 0);
 }
 
 }  // namespace

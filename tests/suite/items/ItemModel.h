@@ -20,6 +20,7 @@ class NotingOwner final : public ComObject {
     int measured = 0;
     int selected = 0;
     std::vector<int> reshaped;
+    std::vector<int> rearranged;
     // The names of the actions asked for, each followed by a blank.
     std::string asked;
 
@@ -35,7 +36,7 @@ class NotingOwner final : public ComObject {
     }
     TextFlags PresentStyleOf(const VexoItem& item) override { return item.FontStyle(false, item.Selected()); }
     void ItemReshaped(int index) override { reshaped.push_back(index); }
-    void ItemsRearranged(int) override {}
+    void ItemsRearranged(int index) override { rearranged.push_back(index); }
     VexoItem* NewItem() override { return nullptr; }
     void SetNewItem(VexoItem*) override {}
     void SetPanelFlag(PanelKind, bool present) override { asked += present ? "PanelOn " : "PanelOff "; }
