@@ -20,6 +20,13 @@ constexpr LPARAM kForwardedShift = 0x1;
 constexpr LPARAM kForwardedAlt = 0x10;
 constexpr LPARAM kForwardedCtrl = 0x100;
 
+// With the focus, or with a menu of its own, in a form in the foreground.
+bool Listens(const Control& control) {
+  const Focus& focus = control.focus;
+  const bool listening = focus.HasFocus() || focus.HostedHasFocus() || control.menus.MenuMode();
+  return listening && focus.ContainerActive() && !control.IsDesignMode();
+}
+
 // The button may have come up over another window, or inside a message box.
 void EndLostPress(Control& control) {
   const HWND container = control.GetContainerHwnd();
@@ -95,9 +102,7 @@ bool RouteKey(Control& control, int keyCode, int shift, KeyPass pass) {
 }  // namespace
 
 bool HandleKey(Control& control, int keyCode, int shift, KeyPass pass) {
-  const Focus& focus = control.focus;
-  const bool listening = focus.HasFocus() || focus.HostedHasFocus() || control.menus.MenuMode();
-  if (!listening || !focus.ContainerActive() || control.IsDesignMode()) return false;
+  if (!Listens(control)) return false;
   if (pass == KeyPass::Ask) EndLostPress(control);
   const bool handled = RouteKey(control, keyCode, shift, pass);
   if (handled && pass == KeyPass::Act) control.editor.CatchUp();
@@ -105,11 +110,10 @@ bool HandleKey(Control& control, int keyCode, int shift, KeyPass pass) {
 }
 
 bool ReachesControl(Control& control, int keyCode, int shift) {
-  const Focus& focus = control.focus;
-  const bool listening = focus.HasFocus() || focus.HostedHasFocus() || control.menus.MenuMode();
-  if (!listening || !focus.ContainerActive() || control.IsDesignMode()) return false;
-  // The modifiers change what the keys after them do.
+  if (!Listens(control)) return false;
+  // The modifiers change what the keys after them do, and the editor takes every key.
   if (IsOneOf(keyCode, VK_SHIFT, VK_CONTROL, VK_MENU, VK_TAB) || control.editor.EditHasFocus()) return true;
+  const Focus& focus = control.focus;
   if (control.dropDowns.DropDownOpen()) return control.dropDowns.HasBuiltInList();
   if (focus.HostedHasFocus()) return IsOneOf(keyCode, VK_UP, VK_DOWN) && control.appearance.IsVertical();
   if (control.menus.MenuMode()) return IsOneOf(keyCode, VK_LEFT, VK_RIGHT);

@@ -309,7 +309,7 @@ class KeyQueue : Pinned {
       state.Apply(key, flags);
       *asked = Held{key, flags, state, true};
       used = true;
-      GoOn();
+      Await(0);
     } else if (asked != mEntries.end()) {
       mEntries.erase(asked);
       if (!mEntries.empty()) Await(kAfterTranslation);  // the keys that came meanwhile follow this one
@@ -370,9 +370,9 @@ class KeyQueue : Pinned {
   void Replay(const Held& held) {
     held.State.MakeCurrent();
     mReplayed = true;
-    // After a pause the key would find the controls painted, and laid out, as the keys before it left them.
-    PaintControls();
     if (IsPress(held.Flags) && !held.Offered) {
+      // After a pause it would find the controls painted, and laid out, as the keys before it left them.
+      PaintControls();
       Work work;
       bool used = false;
       Quietly([&] { used = OfferKey(held.Key, work); });
