@@ -421,5 +421,47 @@ TEST_P(PaceTest, ABurstGivesWhatTheSameInputGivesOneAtATime) {
   }
 }
 
+// The keys that wait behind the handler go on once it has taken the control away, to nobody's harm, and
+// the window that kept them goes with the last control.
+TEST_P(PaceTest, KeysThatWaitOutliveAHandlerThatTakesTheControlAway) {
+  const auto keyWindow = [] { return FindWindowExW(HWND_MESSAGE, nullptr, L"VexoUI Keys", nullptr); };
+  const struct {
+    const char* what;
+    std::function<void()> remove;
+    bool controlStays;
+  } removals[] = {
+      {"the items go", [&] { items.Call(L"Clear"); }, true},
+      {"the control goes", [&] { CloseControl(); }, false},
+      {"the form goes", [&] { form->Close(); }, false},
+  };
+  form->Close();
+  Settle();
+  const int windows = LiveWindows();
+  for (const auto& removal : removals) {
+    SCOPED_TRACE(removal.what);
+    Reopen();
+    SetUp();
+    AddMany(5, ListItemDefault);
+    Select(L"i1");
+    events.Clear();
+    events.On("Click", [&](const Event&) {
+      events.ForgetHandlers();
+      RunLoop(Loop::DoEvents);
+      removal.remove();
+    });
+    keyboard::Burst({VK_DOWN, VK_DOWN, VK_DOWN});
+    LetTimersRun();
+    // A control without items hands its keys on to the host.
+    const Lines expected = removal.controlStays ? Lines{"Click(i2)",   "KeyUp(40,0)",   "KeyDown(40,0)",
+                                                        "KeyUp(40,0)", "KeyDown(40,0)", "KeyUp(40,0)"}
+                                                : Lines{"Click(i2)"};
+    EXPECT_EQ(events.All(), expected);
+    EXPECT_EQ(keyWindow() != nullptr, removal.controlStays);
+    if (form) form->Close();
+    Settle();
+    EXPECT_EQ(LiveWindows(), windows);
+  }
+}
+
 }  // namespace
 }  // namespace vexo
