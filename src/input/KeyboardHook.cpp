@@ -211,6 +211,18 @@ class KeyState {
   std::array<BYTE, 256> mKeys{};
 };
 
+KeyState StateWith(WPARAM key, LPARAM flags) {
+  KeyState state = KeyState::Now();
+  state.Apply(key, flags);
+  return state;
+}
+
+// The work of a key that the controls took, done once the keys before it are.
+struct Taken {
+  Work Steps;
+  KeyState State;
+};
+
 // A key message that waits for the work of the keys before it, swallowed meanwhile.
 struct Held {
   WPARAM Key;
@@ -301,13 +313,11 @@ class KeyQueue : Pinned {
       if (asked != mEntries.end()) mEntries.erase(asked);
       used = true;  // a loop of a handler fetched it, for the window that has the focus
     } else if (asked != mEntries.end() && used) {
-      *asked = std::move(work);
+      *asked = Taken{std::move(work), StateWith(key, flags)};
       Await(0);  // the work is done before the next key and the key's own release
     } else if (asked != mEntries.end() && GetFocus() != focus) {
       // What the key did gave another window the focus, as a window that a handler opened: it goes there.
-      KeyState state = KeyState::Now();
-      state.Apply(key, flags);
-      *asked = Held{key, flags, state, true};
+      *asked = Held{key, flags, StateWith(key, flags), true};
       used = true;
       Await(0);
     } else if (asked != mEntries.end()) {
@@ -338,15 +348,17 @@ class KeyQueue : Pinned {
   // A key handed on is translated, and its characters posted, once it is fetched.
   static constexpr LPARAM kAfterTranslation = 1;
 
-  using Entry = std::variant<Asked, Work, Held>;
+  using Entry = std::variant<Asked, Taken, Held>;
 
   void GoOn() {
     while (!mWorking && !mAwaited && !mEntries.empty()) {
       Entry entry = std::move(mEntries.front());
       mEntries.pop_front();
       const ScopedValue working(mWorking, true);
-      if (const Work* work = std::get_if<Work>(&entry)) {
-        work->Do();
+      if (const Taken* taken = std::get_if<Taken>(&entry)) {
+        // Keys that came since have changed the keyboard, which the work may read.
+        if (mModel) TakeState(taken->State);
+        taken->Steps.Do();
         PaintControls();  // as a pause after the key would
       } else if (const Held* held = std::get_if<Held>(&entry)) {
         Replay(*held);
@@ -358,7 +370,7 @@ class KeyQueue : Pinned {
   // Once nothing waits, the keyboard is as the keys that came have left it.
   void AfterWork() {
     if (Holds()) return;
-    if (mModel && std::exchange(mReplayed, false)) mModel->MakeCurrent();
+    if (mModel && std::exchange(mStateTaken, false)) mModel->MakeCurrent();
     mModel.reset();
     mHeldPresses.reset();
     mPassedPresses.reset();
@@ -367,9 +379,13 @@ class KeyQueue : Pinned {
   }
 
   // The key is worked as if it were pressed now, and handed on to its window when no control takes it.
+  void TakeState(const KeyState& state) {
+    state.MakeCurrent();
+    mStateTaken = true;
+  }
+
   void Replay(const Held& held) {
-    held.State.MakeCurrent();
-    mReplayed = true;
+    TakeState(held.State);
     if (IsPress(held.Flags) && !held.Offered) {
       // After a pause it would find the controls painted, and laid out, as the keys before it left them.
       PaintControls();
@@ -425,7 +441,7 @@ class KeyQueue : Pinned {
   std::optional<InHand> mInHand;
   // The keyboard as of the last key that came, while keys are held.
   std::optional<KeyState> mModel;
-  bool mReplayed = false;
+  bool mStateTaken = false;
   bool mLetGo = false;
   std::bitset<256> mHeldPresses;
   std::bitset<256> mPassedPresses;

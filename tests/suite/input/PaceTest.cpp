@@ -296,6 +296,21 @@ TEST_P(PaceTest, ABurstGivesWhatTheSameInputGivesOneAtATime) {
          "KeyPress(98)", "Change(field,Value)", "KeyUp(66,0)", "KeyDown(37,0)", "KeyUp(37,0)",
          "KeyDown(67,0)", "KeyPress(99)", "Change(field,Value)", "KeyUp(67,0)"},
         "acb"}},
+      // Shift is let go before the work of Left is done, which must still extend the selection.
+      {"a b Shift+Left c into the editor, Change runs a loop of keys",
+       [&] {
+         Add(L"field", EditFlat);
+         Select(L"field");
+         events.On("Change", Runs(Loop::Keys));
+       },
+       [] {
+         using enum Stroke::Kind;
+         return Strokes{{KeyDown, 'A'},      {KeyUp, 'A'},       {KeyDown, 'B'},   {KeyUp, 'B'},
+                        {KeyDown, VK_SHIFT}, {KeyDown, VK_LEFT}, {KeyUp, VK_LEFT}, {KeyUp, VK_SHIFT},
+                        {KeyDown, 'C'},      {KeyUp, 'C'}};
+       },
+       [&] { return ValueOf(L"field"); },
+       {{}, "ac"}},
       {"Down Down C, Click runs a loop of input",
        [&] {
          AddList({L"Apple", L"banana", L"Berry", L"Bob", L"cherry", L"date"});
