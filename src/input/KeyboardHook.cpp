@@ -233,9 +233,7 @@ struct Held {
 };
 
 // The key whose hook call is asking the controls.
-struct Asked {
-  WPARAM Serial;
-};
+struct Asked {};
 
 UINT TakenKeyMessage() {
   static const UINT message = RegisterWindowMessageW(L"WM_KYT_TAKEN_KEY");
@@ -293,8 +291,8 @@ class KeyQueue : Pinned {
 
   // A press that came while nothing waited: the controls are asked now, and its work waits its turn.
   bool Ask(WPARAM key, LPARAM flags) {
-    const WPARAM serial = ++mLastSerial;
-    mEntries.emplace_back(Asked{serial});
+    // It stands first, and the keys that come while it is asked stand behind it.
+    mEntries.emplace_back(Asked{});
     const HWND focus = GetFocus();
     Work work;
     bool used = false;
@@ -305,25 +303,22 @@ class KeyQueue : Pinned {
       Quietly([&] { used = OfferKey(key, work); });
       handedOn = std::exchange(mInHand, std::nullopt)->HandedOn;
     }
-    // Gone when the last control went meanwhile.
-    const auto asked = std::find_if(mEntries.begin(), mEntries.end(), [&](const Entry& entry) {
-      return std::holds_alternative<Asked>(entry) && std::get<Asked>(entry).Serial == serial;
-    });
+    Entry& asked = mEntries.front();
+    LPARAM hops = 0;  // the work is done before the next key and the key's own release
     if (handedOn) {
-      if (asked != mEntries.end()) mEntries.erase(asked);
+      mEntries.pop_front();
       used = true;  // a loop of a handler fetched it, for the window that has the focus
-    } else if (asked != mEntries.end() && used) {
-      *asked = Taken{std::move(work), StateWith(key, flags)};
-      Await(0);  // the work is done before the next key and the key's own release
-    } else if (asked != mEntries.end() && GetFocus() != focus) {
+    } else if (used) {
+      asked = Taken{std::move(work), StateWith(key, flags)};
+    } else if (GetFocus() != focus) {
       // What the key did gave another window the focus, as a window that a handler opened: it goes there.
-      *asked = Held{key, flags, StateWith(key, flags), true};
+      asked = Held{key, flags, StateWith(key, flags), true};
       used = true;
-      Await(0);
-    } else if (asked != mEntries.end()) {
-      mEntries.erase(asked);
-      if (!mEntries.empty()) Await(kAfterTranslation);  // the keys that came meanwhile follow this one
+    } else {
+      mEntries.pop_front();
+      hops = kAfterTranslation;  // the keys that came meanwhile follow this one, which goes on now
     }
+    if (!mEntries.empty()) Await(hops);
     AfterWork();
     return used;
   }
@@ -412,7 +407,11 @@ class KeyQueue : Pinned {
   // The queue goes on when the message comes back, `hops` times posted.
   void Await(LPARAM hops) {
     const WPARAM serial = ++mLastSerial;
-    if (Post(serial, hops)) mAwaited = serial;
+    if (Post(serial, hops)) {
+      mAwaited = serial;
+    } else {
+      GoOn();  // better now than never
+    }
   }
 
   bool Post(WPARAM serial, LPARAM hops) {

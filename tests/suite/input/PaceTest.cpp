@@ -178,6 +178,7 @@ class PaceTest : public BothWaysTest {
   }
 
   std::vector<ComPtr<host::Form>> windows;
+  HWND textBox = nullptr;
   // What reached the host's windows.
   std::string typed;
 };
@@ -267,6 +268,23 @@ TEST_P(PaceTest, ABurstGivesWhatTheSameInputGivesOneAtATime) {
        Keys({'B', 'X', 'B', 'Y'}),
        [&] { return "typed into the window: " + typed + "; selected " + Selected(); },
        {{}, "typed into the window: bxby; selected banana"}},
+      // F2 waits behind B, which the text box gets from the handler's loop, and must still act.
+      {"B F2, the Click of B gives a text box the focus and runs DoEvents",
+       [&] {
+         AddList({L"Apple", L"banana", L"Berry"});
+         Add(L"go", ToolDefault).Set(L"Shortcut", L"F2");
+         Select(L"Apple");
+         const auto box = form->AddNative(WC_EDITW, L"Text1", Rect::At({30, 300}, 100, 20));
+         textBox = box->Handle();
+         events.On("Click", [this, box](const Event& event) {
+           if (event.Item().Text(L"Key") != L"banana") return;
+           box->Focus();
+           RunLoop(Loop::DoEvents);
+         });
+       },
+       Keys({'B', VK_F2}),
+       [&] { return "typed into the box: " + host::Narrow(modAPI::GetWindowTextUni(textBox)); },
+       {{"Click(banana)", "Click(banana)", "Click(go)"}, "typed into the box: b"}},
       // Only the end is known: the second Esc answers the box.
       {"Esc Esc, the editor's KeyPress(27) asks OK or Cancel",
        [&] {
