@@ -137,18 +137,20 @@ bool OfferAsPlainKey(int keyCode, int shift, HWND foreground, Work& work) {
 
 bool IsModifier(int keyCode) { return IsOneOf(keyCode, VK_SHIFT, VK_CONTROL, VK_MENU); }
 
+// The first two offers, of a key that has a shortcut text.
+bool OfferAsText(const std::wstring& text, HWND foreground, Work& work) {
+  return !text.empty() &&
+         (OfferToSelectedItem(text, foreground, work) || OfferAsShortcut(text, foreground, work));
+}
+
 // What goes on to the host happens now; what is swallowed is left in `work`.
 bool OfferKey(int keyCode, Work& work) {
   if (Module().InMenuLoop || IsModifier(keyCode)) return false;
   const int shift = HeldShiftKeys();
   const HWND foreground = GetForegroundWindow();
   NotifyLockKey(keyCode);
-  const std::wstring text = ShortcutTextOfKey(keyCode, shift);
-  if (!text.empty() &&
-      (OfferToSelectedItem(text, foreground, work) || OfferAsShortcut(text, foreground, work))) {
-    return true;
-  }
-  return OfferAsPlainKey(keyCode, shift, foreground, work);
+  return OfferAsText(ShortcutTextOfKey(keyCode, shift), foreground, work) ||
+         OfferAsPlainKey(keyCode, shift, foreground, work);
 }
 
 // Whether a key goes to a control at all, asked without anything happening. A key that is for a window
@@ -157,12 +159,8 @@ bool IsForControls(int keyCode) {
   if (Module().InMenuLoop) return false;
   const int shift = HeldShiftKeys();
   const HWND foreground = GetForegroundWindow();
-  const std::wstring text = IsModifier(keyCode) ? L"" : ShortcutTextOfKey(keyCode, shift);
   Work unused;
-  if (!text.empty() &&
-      (OfferToSelectedItem(text, foreground, unused) || OfferAsShortcut(text, foreground, unused))) {
-    return true;
-  }
+  if (!IsModifier(keyCode) && OfferAsText(ShortcutTextOfKey(keyCode, shift), foreground, unused)) return true;
   const ComPtr<Control> control = PlainKeyControl(foreground);
   return control && IsUsedBy([&] { return ReachesControl(*control.Get(), keyCode, shift); });
 }
@@ -271,9 +269,9 @@ class KeyQueue : Pinned {
     mModel->Apply(key, flags);
     const auto down = static_cast<int>(key & 0xFF);
     // A release follows its press, wherever the press went.
-    bool held = IsPress(flags)
-                    ? IsForControls(key)
-                    : mHeldPresses.test(down) || (!mPassedPresses.test(down) && IsForControls(key));
+    const bool held = IsPress(flags)
+                          ? IsForControls(key)
+                          : mHeldPresses.test(down) || (!mPassedPresses.test(down) && IsForControls(key));
     if (IsPress(flags)) {
       mHeldPresses.set(down, held);
       mPassedPresses.set(down, !held);
@@ -373,12 +371,12 @@ class KeyQueue : Pinned {
     if (std::exchange(mLetGo, false)) mWindow.reset();
   }
 
-  // The key is worked as if it were pressed now, and handed on to its window when no control takes it.
   void TakeState(const KeyState& state) {
     state.MakeCurrent();
     mStateTaken = true;
   }
 
+  // The key is worked as if it were pressed now, and handed on to its window when no control takes it.
   void Replay(const Held& held) {
     TakeState(held.State);
     if (IsPress(held.Flags) && !held.Offered) {
