@@ -9,6 +9,7 @@
 #include "input/Editor.h"
 #include "input/Focus.h"
 #include "input/HoverPoll.h"
+#include "input/InputLine.h"
 #include "input/Keyboard.h"
 #include "input/Menus.h"
 #include "input/ModuleState.h"
@@ -153,6 +154,7 @@ LRESULT AnswerAboutItem(WPARAM question, uintptr_t address) {
 }
 
 Answer RegisteredMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (const Answer answer = Line().HandleMessage(window, message, wParam, lParam)) return answer;
   const ModuleState& state = Module();
   if (message == state.MsgVexoUI && lParam > 0) return AnswerAboutControl(wParam, lParam);
   if (message == state.MsgVexoItem && lParam > 0) return AnswerAboutItem(wParam, lParam);
@@ -162,8 +164,17 @@ Answer RegisteredMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam
   return HandleMenuMessage(message, wParam, lParam);
 }
 
-Answer ClientMouseMessage(HWND window, UINT message, LPARAM position) {
-  if (!ControlsOn(window).empty()) StartHoverPoll(window, message);
+// A click on the controls is their input: it waits for the work of what came before it, and what comes while
+// it is worked waits for it. The pointer's moves wait only behind input that waits.
+Answer ClientMouseMessage(HWND window, UINT message, WPARAM wParam, LPARAM position) {
+  if (ControlsOn(window).empty())
+    return SwallowedIf(DispatchMouseMessage(window, message, PointOf(position)));
+  StartHoverPoll(window, message);
+  const bool click = message != WM_MOUSEMOVE && message != WM_MOUSEHOVER;
+  const bool ours = click && ClaimsClick(window, PointOf(position));
+  if (Line().Defers(window, message, wParam, position, ours)) return 0;
+  std::optional<InputLine::Work> work;
+  if (ours) work.emplace(Line());
   return SwallowedIf(DispatchMouseMessage(window, message, PointOf(position)));
 }
 
@@ -179,7 +190,7 @@ void TimeChanged(HWND window) {
 
 Answer ContainerWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if ((message >= WM_MOUSEMOVE && message <= WM_MBUTTONDBLCLK) || message == WM_MOUSEHOVER) {
-    return ClientMouseMessage(window, message, lParam);
+    return ClientMouseMessage(window, message, wParam, lParam);
   }
   if (message >= WM_NCLBUTTONDOWN && message <= WM_NCMBUTTONDBLCLK) {
     return NonClientClick(window, message, wParam, lParam);
@@ -195,7 +206,8 @@ Answer ContainerWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
       return SwallowedIf(focused && focused->mouse.HandleMouseWheel(wParam));
     }
     case WM_NCHITTEST:
-      return SwallowedIf(HitTestControls(window, CursorPos()), HTBOTTOMRIGHT);
+      // The pointer may have moved on since: a quick drag starts where it was.
+      return SwallowedIf(HitTestControls(window, PointOf(lParam)), HTBOTTOMRIGHT);
     case WM_SETCURSOR:
       return SwallowedIf(HandleSetCursor(wParam, lParam), TRUE);
     case WM_CAPTURECHANGED:

@@ -106,6 +106,15 @@ bool DispatchMouseMessage(HWND window, UINT message, std::optional<Point> positi
   return handled;
 }
 
+bool ClaimsClick(HWND window, Point position) {
+  if (LiesOn(GetMenuControl(), window)) return true;
+  const Controls controls = ControlsOn(window);
+  const bool pressed = std::ranges::any_of(controls, [](const ComPtr<Control>& control) {
+    return control->mouse.HasCapture() || control->mouse.LeftButtonDown();
+  });
+  return pressed || ControlAt(window, position);
+}
+
 void TrackMenuIdleMouse() {
   const ComPtr<Control> owner = GetMenuControl();
   const HWND window = owner ? owner->GetContainerHwnd() : nullptr;

@@ -9,6 +9,10 @@ namespace vexo::modAPI {
 // is to be swallowed.
 bool DispatchMouseMessage(HWND window, UINT message, std::optional<Point> position);
 
+// Whether a click at `position` is the controls': one on a control, or one that a control's press or menu
+// waits for. Nothing happens meanwhile.
+bool ClaimsClick(HWND window, Point position);
+
 // A popup menu keeps the mouse to itself, so its owner looks where the pointer is when the menu rests.
 void TrackMenuIdleMouse();
 

@@ -3,6 +3,7 @@
 #include "drawing/Shapes.h"
 #include "drawing/TextDrawing.h"
 #include "framework/WindowHelpers.h"
+#include "input/InputLine.h"
 #include "input/ModuleState.h"
 #include "input/Mouse.h"
 #include "render/Layout.h"
@@ -33,9 +34,10 @@ void CaptionTip::ShowCaptionTip(VexoItem& item) {
     return HideCaptionTip();
   }
   if (!mBox) {
-    mBox = std::make_unique<Window>(
-        kBoxStyle, nullptr, Rect{},
-        [this](HWND box, UINT message, WPARAM, LPARAM) { return HandleMessage(box, message); });
+    mBox = std::make_unique<Window>(kBoxStyle, nullptr, Rect{},
+                                    [this](HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+                                      return HandleMessage(box, message, wParam, lParam);
+                                    });
   }
   mItem = &item;
   const HWND box = modAPI::Module().TipWindowHwnd = mBox->Handle();
@@ -60,7 +62,7 @@ void CaptionTip::ItemsRemoved() {
   if (!mItem.Get() || !mItem.Get()->IsInControl()) HideCaptionTip();
 }
 
-std::optional<LRESULT> CaptionTip::HandleMessage(HWND box, UINT message) {
+std::optional<LRESULT> CaptionTip::HandleMessage(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
   const ComPtr<Control> held = &mControl;
   switch (message) {
     case WM_PAINT:
@@ -72,22 +74,36 @@ std::optional<LRESULT> CaptionTip::HandleMessage(HWND box, UINT message) {
       if (!mItem.Get() || !mItem.Get()->HandPointer()) return std::nullopt;
       SetCursor(LoadCursorW(ModuleInstance(), MAKEINTRESOURCEW(kHandCursor)));
       return TRUE;
+  }
+  if (message < WM_MOUSEFIRST || message > WM_MBUTTONDBLCLK) return std::nullopt;
+  // A click on the box is one on the control, and takes its turn as one.
+  const bool click = message != WM_MOUSEMOVE;
+  modAPI::InputLine& line = modAPI::Line();
+  if (line.Defers(box, message, wParam, lParam, click)) return 0;
+  std::optional<modAPI::InputLine::Work> work;
+  if (click) work.emplace(line);
+  return HandleMouse(box, message, lParam);
+}
+
+std::optional<LRESULT> CaptionTip::HandleMouse(HWND box, UINT message, LPARAM position) {
+  const short shift = modAPI::HeldShiftKeys();
+  switch (message) {
     case WM_MOUSEMOVE:
-      return ForwardMouse(message, modAPI::HeldButtons(), modAPI::HeldShiftKeys());
+      return ForwardMouse(box, message, modAPI::HeldButtons(), shift, position);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
-      return ForwardMouse(message, bmLeft, modAPI::HeldShiftKeys());
+      return ForwardMouse(box, message, bmLeft, shift, position);
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
-      return ForwardMouse(message, bmRight, modAPI::HeldShiftKeys());
+      return ForwardMouse(box, message, bmRight, shift, position);
     case WM_MBUTTONDOWN:
-      return ForwardMouse(WM_RBUTTONDOWN, bmMiddle, modAPI::HeldShiftKeys());
+      return ForwardMouse(box, WM_RBUTTONDOWN, bmMiddle, shift, position);
     case WM_MBUTTONUP:
-      return ForwardMouse(WM_RBUTTONUP, bmMiddle, modAPI::HeldShiftKeys());
+      return ForwardMouse(box, WM_RBUTTONUP, bmMiddle, shift, position);
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDBLCLK:
     case WM_MBUTTONDBLCLK:
-      return ForwardMouse(WM_LBUTTONDBLCLK, 0, 0);
+      return ForwardMouse(box, WM_LBUTTONDBLCLK, 0, 0, position);
     default:
       return std::nullopt;
   }
@@ -104,10 +120,12 @@ void CaptionTip::PaintCaptionTip(HDC dc, const Rect& box) const {
   modAPI::DrawText(dc, item->Caption(), box.TrimLeft(kTextInset), kInfoText, item->Painted().DrawnStyle);
 }
 
-// The box is not there as far as the mouse is concerned.
-LRESULT CaptionTip::ForwardMouse(UINT message, short button, short shift) {
-  mControl.mouse.HandleMouseMessage(
-      {message, button, shift, modAPI::GetCursorClientPos(mControl.GetContainerHwnd())});
+// The box is not there as far as the mouse is concerned. The point is the message's: in a quick burst the
+// pointer has already moved on.
+LRESULT CaptionTip::ForwardMouse(HWND box, UINT message, short button, short shift, LPARAM position) {
+  Point point = modAPI::PointOf(position);
+  MapWindowPoints(box, mControl.GetContainerHwnd(), &point, 1);
+  mControl.mouse.HandleMouseMessage({message, button, shift, point});
   return 0;
 }
 

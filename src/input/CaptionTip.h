@@ -17,9 +17,10 @@ class CaptionTip : Pinned {
   void ItemsRemoved();
 
  private:
-  std::optional<LRESULT> HandleMessage(HWND box, UINT message);
+  std::optional<LRESULT> HandleMessage(HWND box, UINT message, WPARAM wParam, LPARAM lParam);
+  std::optional<LRESULT> HandleMouse(HWND box, UINT message, LPARAM position);
   void PaintCaptionTip(HDC dc, const Rect& box) const;
-  LRESULT ForwardMouse(UINT message, short button, short shift);
+  LRESULT ForwardMouse(HWND box, UINT message, short button, short shift, LPARAM position);
 
   Control& mControl;
   WeakLink<VexoItem> mItem;

@@ -5,6 +5,7 @@
 #include "input/DropDowns.h"
 #include "input/Editor.h"
 #include "input/Focus.h"
+#include "input/InputLine.h"
 #include "input/Menus.h"
 #include "input/Mouse.h"
 #include "input/Navigation.h"
@@ -31,30 +32,33 @@ bool Listens(const Control& control) {
 void EndLostPress(Control& control) {
   const HWND container = control.GetContainerHwnd();
   if (!container || !control.mouse.LeftButtonDown() || (modAPI::HeldButtons() & (bmLeft | bmRight))) return;
-  SendMessageW(container, WM_LBUTTONUP, 0, modAPI::Packed(modAPI::GetCursorClientPos(container)));
+  modAPI::SendInTurn(container, WM_LBUTTONUP, 0, modAPI::Packed(modAPI::GetCursorClientPos(container)));
 }
 
-// False at either end, where the container moves on to its next control.
-bool TabToNextItem(Control& control, bool backward, KeyPass pass) {
+// None at either end, where the container moves on to its next control.
+Claim TabToNextItem(Control& control, bool backward, KeyPass pass) {
   const auto item = control.focus.NextTabStop(control.selection.GetSelectedIndex(), backward);
-  if (!item || pass == KeyPass::Ask) return item.Get() != nullptr;
+  if (!item || pass == KeyPass::Ask) return ClaimIf(item.Get() != nullptr);
   item->SetSelected(true);
   // An item without a value does not ask for the focus, which would stay in the control that was left.
   if (control.focus.HostedHasFocus() && !item->HostsControl()) control.focus.TakeFocus();
-  return true;
+  return Claim::Takes;
 }
 
-bool Navigate(Control& control, int keyCode, int shift, KeyPass pass) {
-  if (control.focus.HostedHasFocus()) return false;
+bool Navigates(const Control& control) {
+  return control.focus.HasFocus() && control.appearance.Enabled && control.site.GetExtenderVisible();
+}
+
+Claim Navigate(Control& control, int keyCode, int shift, KeyPass pass) {
+  if (control.focus.HostedHasFocus()) return Claim::None;
   if (control.menus.MenuMode()) {
-    if (keyCode != VK_LEFT && keyCode != VK_RIGHT) return false;
-    // The switch happens whether the key is taken or not.
-    if (pass == KeyPass::Ask && !control.menus.SwitchByKey(keyCode)) return false;
+    if (keyCode != VK_LEFT && keyCode != VK_RIGHT) return Claim::None;
+    // The switch to the neighbouring menu happens whether the key is taken or not.
+    if (pass == KeyPass::Ask) return Claim::ActsFirst;
+    if (!control.menus.SwitchByKey(keyCode) || !Navigates(control)) return Claim::None;
+    return HandleNavigationKey(control, keyCode, shift, pass);
   }
-  if (!control.focus.HasFocus() || !control.appearance.Enabled || !control.site.GetExtenderVisible()) {
-    return false;
-  }
-  return HandleNavigationKey(control, keyCode, shift, pass);
+  return Navigates(control) ? HandleNavigationKey(control, keyCode, shift, pass) : Claim::None;
 }
 
 bool LeavesEditor(HWND editor, int keyCode) {
@@ -65,27 +69,28 @@ bool LeavesEditor(HWND editor, int keyCode) {
   return (keyCode == VK_UP && line == 0) || (keyCode == VK_DOWN && line == lines - 1);
 }
 
-bool HandleEditorKey(Control& control, int keyCode, int shift, KeyPass pass) {
+Claim HandleEditorKey(Control& control, int keyCode, int shift, KeyPass pass) {
   if (keyCode == VK_ESCAPE && !shift) {
     // The host's answer tells whether the key is taken.
-    if (pass == KeyPass::Ask) return control.events.KeyPress(VK_ESCAPE) == VK_ESCAPE;
+    if (pass == KeyPass::Ask) return Claim::ActsFirst;
+    if (control.events.KeyPress(VK_ESCAPE) != VK_ESCAPE) return Claim::None;
     control.editor.EndEdit();
-    return true;
+    return Claim::Takes;
   }
-  if (!MovesCaret(keyCode)) return false;
+  if (!MovesCaret(keyCode)) return Claim::None;
   const HWND editor = control.editor.GetEditHwnd();
   if (control.appearance.Orientation != orHorizontal && LeavesEditor(editor, keyCode)) {
     return Navigate(control, keyCode, shift, pass);
   }
   // Left to the message loop, an arrow key might move the container's focus.
-  if (pass == KeyPass::Act) SendMessageW(editor, WM_KEYDOWN, keyCode, 0);
-  return true;
+  if (pass == KeyPass::Act) modAPI::SendInTurn(editor, WM_KEYDOWN, keyCode, 0);
+  return Claim::Takes;
 }
 
-bool RouteKey(Control& control, int keyCode, int shift, KeyPass pass) {
+Claim RouteKey(Control& control, int keyCode, int shift, KeyPass pass) {
   const bool editing = control.editor.EditHasFocus();
   const bool tabs = keyCode == VK_TAB || (keyCode == VK_RETURN && editing);
-  if (editing && control.editor.ImeComposing() && (tabs || MovesCaret(keyCode))) return false;
+  if (editing && control.editor.ImeComposing() && (tabs || MovesCaret(keyCode))) return Claim::None;
 
   if (!(shift & (shCtrl | shAlt))) {
     const bool arrowsTab = control.focus.HostedHasFocus() && control.appearance.IsVertical();
@@ -93,34 +98,20 @@ bool RouteKey(Control& control, int keyCode, int shift, KeyPass pass) {
     if (tabs || (arrowsTab && keyCode == VK_DOWN)) return TabToNextItem(control, shift & shShift, pass);
   }
   if (control.dropDowns.DropDownOpen()) {
-    return pass == KeyPass::Ask ? control.dropDowns.HasBuiltInList()
-                                : control.dropDowns.ForwardKey(keyCode, shift);
+    return ClaimIf(pass == KeyPass::Ask ? control.dropDowns.HasBuiltInList()
+                                        : control.dropDowns.ForwardKey(keyCode, shift));
   }
   return editing ? HandleEditorKey(control, keyCode, shift, pass) : Navigate(control, keyCode, shift, pass);
 }
 
 }  // namespace
 
-bool HandleKey(Control& control, int keyCode, int shift, KeyPass pass) {
-  if (!Listens(control)) return false;
-  if (pass == KeyPass::Ask) EndLostPress(control);
-  const bool handled = RouteKey(control, keyCode, shift, pass);
-  if (handled && pass == KeyPass::Act) control.editor.CatchUp();
-  return handled;
-}
-
-bool ReachesControl(Control& control, int keyCode, int shift) {
-  if (!Listens(control)) return false;
-  // The modifiers change what the keys after them do, and the editor takes every key.
-  if (IsOneOf(keyCode, VK_SHIFT, VK_CONTROL, VK_MENU, VK_TAB) || control.editor.EditHasFocus()) return true;
-  const Focus& focus = control.focus;
-  if (control.dropDowns.DropDownOpen()) return control.dropDowns.HasBuiltInList();
-  if (focus.HostedHasFocus()) return IsOneOf(keyCode, VK_UP, VK_DOWN) && control.appearance.IsVertical();
-  if (control.menus.MenuMode()) return IsOneOf(keyCode, VK_LEFT, VK_RIGHT);
-  if (!focus.HasFocus() || !control.appearance.Enabled) return false;
-  // Whether an item is selected may change before the key's turn comes.
-  return MovesCaret(keyCode) || IsOneOf(keyCode, VK_RETURN, VK_SPACE, VK_ADD, VK_SUBTRACT) ||
-         (modAPI::CharacterOfKey(keyCode) && !shift);
+Claim HandleKey(Control& control, int keyCode, int shift, KeyPass pass) {
+  if (!Listens(control)) return Claim::None;
+  if (pass == KeyPass::Act) EndLostPress(control);
+  const Claim claim = RouteKey(control, keyCode, shift, pass);
+  if (claim != Claim::None && pass == KeyPass::Act) control.editor.CatchUp();
+  return claim;
 }
 
 void HandleForwardedKey(Control& list, WPARAM keyCode, LPARAM modifiers) {
@@ -129,7 +120,7 @@ void HandleForwardedKey(Control& list, WPARAM keyCode, LPARAM modifiers) {
                     (modifiers & kForwardedAlt ? shAlt : 0);
   list.focus.AssumeFocus();
   // No hook runs here: the list is asked and works the key at once.
-  if (HandleKey(list, key, shift, KeyPass::Ask)) HandleKey(list, key, shift, KeyPass::Act);
+  if (HandleKey(list, key, shift, KeyPass::Ask) != Claim::None) HandleKey(list, key, shift, KeyPass::Act);
   list.events.KeyPress(key);
 }
 

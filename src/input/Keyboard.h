@@ -5,20 +5,26 @@
 
 namespace vexo {
 
-// The keyboard hook runs while its key still waits in the queue, and any loop that it ran would get the
-// key again. So a key passes twice: the hook only asks whether a control takes it, and swallows it then,
-// and the control works it once the hook has returned. What a key does that goes on to the host happens
-// when it is asked, so that it comes before the key reaches the host.
+// A key passes a control twice. The question comes first and nothing happens while it is put, so that it
+// can be put at any moment: when the key comes, or when its turn comes behind input that waited. The control
+// works the key once its turn has come.
 enum class KeyPass { Ask, Act };
+
+// What a control does with a key.
+enum class Claim {
+  None,       // nothing: the key goes on to the host
+  Takes,      // it works the key, which goes no further
+  ActsFirst,  // it works the key first, and the key may then go on to the host as well
+};
+
+constexpr Claim ClaimIf(bool takes) { return takes ? Claim::Takes : Claim::None; }
 
 // The arrows, the page keys, Home and End.
 constexpr bool MovesCaret(int keyCode) { return keyCode >= VK_PRIOR && keyCode <= VK_DOWN; }
 
-// `shift` holds ShiftMask bits. True when the key is the control's.
-bool HandleKey(Control& control, int keyCode, int shift, KeyPass pass);
-// Whether the key comes to the control at all, before anybody knows what the control will do with it.
-// Nothing happens meanwhile.
-bool ReachesControl(Control& control, int keyCode, int shift);
+// `shift` holds ShiftMask bits. Asked, the control says what it would do; acting, it answers Takes, or
+// None when the key goes on to the host all the same.
+Claim HandleKey(Control& control, int keyCode, int shift, KeyPass pass);
 
 // The owner of a drop-down list sends its keys to the list's window, where they arrive like this.
 void HandleForwardedKey(Control& list, WPARAM keyCode, LPARAM modifiers);
@@ -29,7 +35,8 @@ namespace modAPI {
 LRESULT CALLBACK KeyboardHookProc(int code, WPARAM key, LPARAM flags);
 // Once no control is attached: the keys held back go on to their windows, and then nothing is kept.
 void LetKeysGo();
-// Said by a control, as it acts on a press in hand, that the press goes on to the host all the same.
+// Said by a control, before the events of a press that it works, that the press goes on to the host all the
+// same.
 void KeyGoesOn();
 
 }  // namespace modAPI

@@ -6,6 +6,7 @@
 #include "input/Editor.h"
 #include "input/Focus.h"
 #include "input/HotTracking.h"
+#include "input/InputLine.h"
 #include "input/Menus.h"
 #include "input/Scrolling.h"
 #include "input/Selection.h"
@@ -224,8 +225,9 @@ void Mouse::DoubleClick(UINT message, Point point) {
   if (mControl.hot.HitButton()) {
     const ButtonMessages click = SingleClickOf(message);
     const LPARAM position = modAPI::Packed(point + mControl.site.Origin());
-    SendMessageW(mControl.GetContainerHwnd(), click.Down, click.Key, position);
-    if (const HWND container = mControl.GetContainerHwnd()) SendMessageW(container, click.Up, 0, position);
+    modAPI::SendInTurn(mControl.GetContainerHwnd(), click.Down, click.Key, position);
+    if (const HWND container = mControl.GetContainerHwnd())
+      modAPI::SendInTurn(container, click.Up, 0, position);
   } else if (!DoDoubleClickAction(*item.Get())) {
     mControl.events.DblClick();
   }

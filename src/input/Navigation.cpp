@@ -13,11 +13,11 @@
 namespace vexo {
 namespace {
 
-bool Activate(Control& control, VexoItem& item, int keyCode, KeyPass pass) {
+Claim Activate(Control& control, VexoItem& item, int keyCode, KeyPass pass) {
   const ItemTraits& traits = item.Traits();
   const bool takes =
       traits.IsCheckable || traits.IsEditable || IsOneOf(item.ItemType(), ListItemBrowse, GroupToolbox);
-  if (!takes || pass == KeyPass::Ask) return takes;
+  if (!takes || pass == KeyPass::Ask) return ClaimIf(takes);
   if (traits.IsCheckable) {
     control.selection.ItemClick(item);
   } else if (traits.IsEditable) {
@@ -28,7 +28,7 @@ bool Activate(Control& control, VexoItem& item, int keyCode, KeyPass pass) {
   } else {
     control.selection.ToggleItemExpanded(item);
   }
-  return true;
+  return Claim::Takes;
 }
 
 // False when there is nothing to expand or collapse.
@@ -99,7 +99,7 @@ void StepForward(Control& control, VexoItem& item, int keyCode) {
   control.scrolling.EnsureIndexVisible(control.selection.GetSelectedIndex());
 }
 
-// False when no other item begins with the character.
+// False when no other item begins with the character. One that does is selected, and the key goes on.
 bool TypeAhead(Control& control, wchar_t character) {
   const int count = control.items.Count();
   const int selected = control.selection.GetSelectedIndex();
@@ -136,10 +136,10 @@ void Move(Control& control, VexoItem& item, int keyCode, int shift) {
   }
 }
 
-bool HandleItemKey(Control& control, VexoItem& item, int keyCode, int shift, KeyPass pass) {
+Claim HandleItemKey(Control& control, VexoItem& item, int keyCode, int shift, KeyPass pass) {
   if (MovesCaret(keyCode)) {
     if (pass == KeyPass::Act) Move(control, item, keyCode, shift);
-    return true;
+    return Claim::Takes;
   }
   switch (keyCode) {
     case VK_RETURN:
@@ -147,27 +147,31 @@ bool HandleItemKey(Control& control, VexoItem& item, int keyCode, int shift, Key
       return Activate(control, item, keyCode, pass);
     case VK_ADD:
     case VK_SUBTRACT:
-      return ExpandOrCollapse(control, item, keyCode == VK_ADD, pass);
+      return ClaimIf(ExpandOrCollapse(control, item, keyCode == VK_ADD, pass));
   }
   const wchar_t character = modAPI::CharacterOfKey(keyCode);
-  if (!character || shift) return false;
-  if (pass == KeyPass::Act) return HandleValueKey(item, keyCode, shift);
+  if (!character || shift) return Claim::None;
+  if (TakesValueKey(item, keyCode, shift)) {
+    if (pass == KeyPass::Act) HandleValueKey(item, keyCode, shift);
+    return Claim::Takes;
+  }
   // A letter that finds an item goes on to the host as well; one that finds none is swallowed.
-  return TakesValueKey(item, keyCode, shift) || !TypeAhead(control, character);
+  if (pass == KeyPass::Ask) return Claim::ActsFirst;
+  return TypeAhead(control, character) ? Claim::None : Claim::Takes;
 }
 
 }  // namespace
 
-bool HandleNavigationKey(Control& control, int keyCode, int shift, KeyPass pass) {
+Claim HandleNavigationKey(Control& control, int keyCode, int shift, KeyPass pass) {
   if (const auto item = control.selection.SelectedItem()) {
     return HandleItemKey(control, *item.Get(), keyCode, shift, pass);
   }
   // These select, and go on to the host all the same.
-  if (pass == KeyPass::Act) return false;
+  if (!IsOneOf(keyCode, VK_UP, VK_DOWN)) return Claim::None;
+  if (pass == KeyPass::Ask) return Claim::ActsFirst;
   modAPI::KeyGoesOn();
-  if (keyCode == VK_UP) control.selection.SelectNextItem(control.items.Count());
-  if (keyCode == VK_DOWN) control.selection.SelectNextItem(1);
-  return false;
+  control.selection.SelectNextItem(keyCode == VK_UP ? control.items.Count() : 1);
+  return Claim::None;
 }
 
 }  // namespace vexo

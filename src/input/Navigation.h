@@ -5,7 +5,7 @@
 
 namespace vexo {
 
-// `shift` holds ShiftMask bits. True when the key is to be swallowed.
-bool HandleNavigationKey(Control& control, int keyCode, int shift, KeyPass pass);
+// `shift` holds ShiftMask bits.
+Claim HandleNavigationKey(Control& control, int keyCode, int shift, KeyPass pass);
 
 }  // namespace vexo
