@@ -7,7 +7,6 @@
 namespace vexo::bench {
 namespace {
 
-constexpr Rect kArea = Rect::At({}, 400, 600);
 // A parent and its nine children.
 constexpr int kFamily = 10;
 
@@ -55,7 +54,8 @@ BSTR CaptionOf(int index) { return Captions()[index]; }
 BSTR KeyOf(int index) { return Keys()[index]; }
 
 Stage::Stage()
-    : mForm(Make<host::Form>(host::FormOptions{.Position = kArea.Offset(50 + 450 * stagesOpen++, 100)})) {
+    : mForm(
+          Make<host::Form>(host::FormOptions{.Position = kStageArea.Offset(50 + 450 * stagesOpen++, 100)})) {
   mForm->Show();
 }
 
@@ -68,8 +68,8 @@ void Stage::Update() const {
   RedrawWindow(mForm->Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
-VexoControl::VexoControl() {
-  Control = Query<_VexoUI>(mForm->Add(L"KytVexoUI.VexoUI", {.Position = kArea})->Unknown());
+VexoControl::VexoControl(const host::ControlOptions& options) {
+  Control = Query<_VexoUI>(mForm->Add(L"KytVexoUI.VexoUI", options)->Unknown());
   Check(Control->get_VexoItems(&Items));
   Check(Control->put_CaptionStyle(csNone));
   Check(Control->put_PlusMinusStyle(pmButtonFlat));
@@ -115,12 +115,12 @@ ComPtr<_VexoItem> VexoControl::Item(const Variant& keyOrIndex) const {
 SystemControl::SystemControl(Shape shape) : mShape(shape) {
   const bool list = shape == Shape::List;
   const DWORD style = list ? LVS_REPORT | LVS_NOCOLUMNHEADER : TVS_HASLINES | TVS_HASBUTTONS;
-  mWindow =
-      mForm->AddNative(list ? WC_LISTVIEWW : WC_TREEVIEWW, L"System", kArea, style | WS_BORDER)->Handle();
+  mWindow = mForm->AddNative(list ? WC_LISTVIEWW : WC_TREEVIEWW, L"System", kStageArea, style | WS_BORDER)
+                ->Handle();
   if (list) {
     LVCOLUMNW column{};
     column.mask = LVCF_WIDTH;
-    column.cx = kArea.Width() - 30;
+    column.cx = kStageArea.Width() - 30;
     ListView_InsertColumn(mWindow, 0, &column);
   }
   Update();

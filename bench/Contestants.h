@@ -13,6 +13,9 @@ BSTR KeyOf(int index);
 
 enum class Shape { List, Tree };
 
+// The client area of every form, and where a contestant lies on it unless told otherwise.
+inline constexpr Rect kStageArea = Rect::At({}, 400, 600);
+
 class Stage : Pinned {
  public:
   ~Stage();
@@ -29,7 +32,7 @@ class Stage : Pinned {
 // Called early-bound.
 class VexoControl : public Stage {
  public:
-  VexoControl();
+  explicit VexoControl(const host::ControlOptions& options = {.Position = kStageArea});
 
   // With the first paint.
   void Fill(int count, Shape shape = Shape::List, bool redraw = false);

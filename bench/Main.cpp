@@ -108,6 +108,25 @@ void CompareScale() {
            Compare(StepOf(huge, kScroll), StepOf(small, kScroll)));
 }
 
+// A paint in a window works on what is in view, however far from the control's corner that lies.
+void CompareWindowedCorners() {
+  const auto windowed = [](int width, int height) {
+    const Rect position{kStageArea.right - width, kStageArea.bottom - height, kStageArea.right,
+                        kStageArea.bottom};
+    return host::ControlOptions{.Position = position, .Windowless = false};
+  };
+  VexoControl small(windowed(kStageArea.Width(), kStageArea.Height()));
+  std::printf(
+      "| Work, in a window, %d × %d in view | Median | Beside | Ratio | Target |\n|---|---|---|---|---|\n",
+      kStageArea.Width(), kStageArea.Height());
+  for (const int side : {16'000, 30'000}) {
+    VexoControl huge(windowed(side, side));
+    const std::string work = "Repaint the far corner of " + Grouped(side) + " × " + Grouped(side);
+    PrintRow(work.c_str(), "the whole of one in view", 1.1,
+             Compare(StepOf(huge, kRepaint), StepOf(small, kRepaint)));
+  }
+}
+
 using Work = std::function<void(VexoControl&, int count)>;
 
 // Ten times the items may take fifteen times as long.
@@ -192,6 +211,8 @@ int main(int argc, char** argv) try {
   CompareFills(count, "The same as a tree", Shape::Tree, "tree view", 0.5);
   std::puts("");
   CompareScale();
+  std::puts("");
+  CompareWindowedCorners();
   OleUninitialize();
 } catch (const std::exception& failure) {
   std::fprintf(stderr, "%s\n", failure.what());

@@ -69,7 +69,12 @@ STDMETHODIMP ControlView::Draw(DWORD aspect, LONG, void*, DVTARGETDEVICE*, HDC, 
   });
 }
 
-void ControlView::PaintWindow(HDC dc, const Rect& part) { PaintThroughBitmap(dc, part, part); }
+void ControlView::PaintWindow(HDC dc, const Rect& part) {
+  // A huge window, or a small bitmap it is printed into, shows only some of the part.
+  RECT shown;
+  const Rect painted = GetClipBox(dc, &shown) == ERROR ? part : part.Intersect(Rect::From(shown));
+  PaintThroughBitmap(dc, painted, painted);
+}
 
 void ControlView::Paint(HDC dc, Point corner) {
   const ExceptionFilterBracket bracket;
@@ -88,10 +93,14 @@ void ControlView::Paint(HDC dc, Point corner) {
 
 bool ControlView::PaintThroughBitmap(HDC dc, const Rect& part, const Rect& target) {
   if (part.IsEmpty()) return true;
-  const UniqueBitmap bitmap = MakeCanvas(part.right, part.bottom);
+  // Of the part alone, which may lie far from the control's corner.
+  const UniqueBitmap bitmap = MakeCanvas(part.Width(), part.Height());
   const UniqueDC canvas(CreateCompatibleDC(nullptr));
   if (!bitmap || !canvas) return false;
   const Selected selected(canvas.get(), bitmap.get());
+  // Painters still draw in the control's pixels, and patterns keep their place on it.
+  SetViewportOrgEx(canvas.get(), -part.left, -part.top, nullptr);
+  SetBrushOrgEx(canvas.get(), -part.left, -part.top, nullptr);
   const UniqueBrush background(CreateSolidBrush(AmbientBackColor()));
   const RECT area = part.Native();
   FillRect(canvas.get(), &area, background.get());

@@ -77,7 +77,7 @@ TEST_P(PaintPassTest, ComesToRestAndRepaintsAnyPartAsItWasWithoutLeaks) {
   AddRestlessItems();
   for (const auto orientation : {orVertical, orHorizontal}) {
     for (const auto style : {sbNormal, sbPagerFlat}) {
-      for (const auto back : {bkOpaque, bkTransparent}) {
+      for (const auto back : {bkOpaque, bkSemiTransparent, bkTransparent}) {
         SCOPED_TRACE(testing::Message() << orientation << " " << style << " " << back);
         ui.Set(L"Orientation", orientation)
             .Set(L"ScrollBarStyle", style)
@@ -197,6 +197,49 @@ TEST_P(PaintPassTest, AHandlerThatRunsDuringAPaintMayClearOrClose) {
       EXPECT_EQ(items.Count(), 0);
     }
     events.ForgetHandlers();
+  }
+}
+
+// A windowed control far larger than the form, whose far corner alone is in view.
+class HugeWindowTest : public ControlTest {
+ protected:
+  static constexpr int kSide = 30'000;
+  static constexpr Rect kShown = Rect::At({kSide - 300, kSide - 200}, 300, 200);
+
+  HugeWindowTest() {
+    controlOptions.Windowless = false;
+    controlOptions.Position = Rect::At({300 - kSide, 200 - kSide}, kSide, kSide);
+  }
+
+  // After the whole window was invalid, which is far more than the screen.
+  Screenshot Painted() {
+    InvalidateRect(site->Handle(), nullptr, TRUE);
+    UpdateWindow(site->Handle());
+    return Screenshot::OfWindow(site->Handle(), kShown);
+  }
+
+  // Into a bitmap of the shown size that lies over the corner.
+  Screenshot Printed() {
+    const UniqueDC dc(CreateCompatibleDC(nullptr));
+    const UniqueBitmap bitmap(CreateBitmap(kShown.Width(), kShown.Height(), 1, 32, nullptr));
+    const Selected selected(dc.get(), bitmap.get());
+    SetViewportOrgEx(dc.get(), -kShown.left, -kShown.top, nullptr);
+    SendMessageW(site->Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT);
+    return {dc.get(), kShown};
+  }
+};
+
+TEST_F(HugeWindowTest, PaintsAndPrintsItsFarCorner) {
+  ui.Set(L"CaptionStyle", csNone)
+      .Set(L"BorderStyle", bsSingleLine)
+      .Set(L"BorderColor", kBlue)
+      .Set(L"BackColor", kRed);
+  for (const auto& [how, shot] : {std::pair("painted", Painted()), std::pair("printed", Printed())}) {
+    SCOPED_TRACE(how);
+    const Rect inside{0, 0, 299, 199};
+    EXPECT_EQ(shot.BoundsOf(kBlue), (Rect{0, 0, 300, 200})) << "the border on the right and bottom edges";
+    EXPECT_EQ(shot.Count(kBlue), 300 + 200 - 1);
+    EXPECT_EQ(shot.Count(kRed, inside), inside.Width() * inside.Height());
   }
 }
 
