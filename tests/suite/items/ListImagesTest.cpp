@@ -95,6 +95,7 @@ TEST_F(ListImagesTest, AFailedAddLeavesTheStoreAsItWas) {
   EXPECT_EQ(ErrorOfAdd(L"narrow", SolidPicture(0, 8, 16)), 30002);
   EXPECT_EQ(ErrorOfAdd(L"number", 5), 13);
   EXPECT_EQ(ErrorOfAdd(L"text", FixturePath(L"design.vxt")), 30001);
+  EXPECT_EQ(ErrorOfAdd(L"cut", FixturePath(L"square.bmp") + L'\0' + L".txt"), 30001);
   EXPECT_EQ(FailureOf([&] { Images().Call(L"Add", 0, L"", L"no.bmp"); }).value().Description,
             L"Unable to open the picture file \"no.bmp\"");
   EXPECT_EQ(ImageList_GetImageCount(Handle()), 1);
