@@ -138,6 +138,13 @@ TEST_F(ListImagesTest, LooksUpByKeyOrPositionAndTellsWhatIsMissing) {
   EXPECT_EQ(ErrorOf([&] { first.Set(L"Key", L"A"); }), 457);
   first.Set(L"Key", L"c");
   EXPECT_EQ(KeyList(Images()), L"c,b");
+
+  // Unlike among the items, a key written as a number is only found by removing it.
+  AddImage(L"100", kPureGreen);
+  EXPECT_EQ(ErrorOf([&] { Images().Item(L"100"); }), 30003);
+  EXPECT_FALSE(Images().Bool(L"Exists", L"100"));
+  Images().Call(L"Remove", L"100");
+  EXPECT_EQ(KeyList(Images()), L"c,b");
 }
 
 TEST_F(ListImagesTest, KeptImagesOutliveTheirRemovalAndTheControl) {
