@@ -20,9 +20,17 @@ bool WriteThrough(const UniqueFile& file, std::span<const uint8_t> bytes) {
          FlushFileBuffers(file.get());
 }
 
+bool IsReadOnly(const std::wstring& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+}
+
 }  // namespace
 
+bool NamesOneFile(std::wstring_view path) { return path.find(L'\0') == path.npos; }
+
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::wstring& path) {
+  if (!NamesOneFile(path)) return std::nullopt;
   const UniqueFile file = Open(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING);
   LARGE_INTEGER size;
   if (!file || !GetFileSizeEx(file.get(), &size) || size.HighPart != 0) return std::nullopt;
@@ -36,6 +44,8 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::wstring& path) {
 }
 
 bool ReplaceWholeFile(const std::wstring& path, std::span<const uint8_t> bytes) {
+  // Not every system refuses to move a file over a read-only one.
+  if (!NamesOneFile(path) || IsReadOnly(path)) return false;
   const std::wstring folder = path.substr(0, path.find_last_of(L"\\/:") + 1);
   for (DWORD number = GetCurrentThreadId();; ++number) {
     const std::wstring draft = folder + L"~" + std::to_wstring(number) + L".tmp";

@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include "framework/Files.h"
 #include "items/Shortcuts.h"
 #include "items/VexoItems.h"
 
@@ -150,6 +151,7 @@ bool HandleValueKey(VexoItem& item, int keyCode, int shift) {
 }
 
 std::wstring LinkAddress(std::wstring_view text) {
+  if (!NamesOneFile(text)) return {};
   const std::wstring upper = UpperCase(text);
   const auto contains = [&](const wchar_t* part) { return upper.find(part) != upper.npos; };
   const bool isBareMailAddress = contains(L"@") && !contains(L"MAILTO:") && !contains(L"://");

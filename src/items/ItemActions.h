@@ -16,7 +16,7 @@ bool HandleDropDownKey(VexoItem& item, std::wstring_view keyText);
 bool TakesValueKey(const VexoItem& item, int keyCode, int shift);
 bool HandleValueKey(VexoItem& item, int keyCode, int shift);
 
-// What a link opens: an e-mail address gets its scheme.
+// What a link opens: an e-mail address gets its scheme, and a text with a NUL opens nothing.
 std::wstring LinkAddress(std::wstring_view text);
 
 // The index of the first sub-item with exactly this caption, or 0.

@@ -243,9 +243,26 @@ TEST_F(TemplateTest, AFailedSaveLeavesTheOldFileWhole) {
   }
   EXPECT_FALSE(ui.Bool(L"SaveTemplate", folder.Path(L"missing\\design.vxt")));
   EXPECT_EQ(ReadWholeFile(path), old);
+  ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
+  EXPECT_FALSE(Save());
+  EXPECT_EQ(ReadWholeFile(path), old);
+  EXPECT_TRUE(GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_READONLY);
+  ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL));
   ASSERT_TRUE(Save());
   EXPECT_LT(ReadWholeFile(path)->size(), old->size());
   EXPECT_EQ(folder.FileCount(), 1);
+}
+
+// The platform would take the name for the text before the NUL, which is another file.
+TEST_F(TemplateTest, ANameWithANulNamesNoFile) {
+  AddMany(3, ToolDefault);
+  const std::wstring cut = folder.Path(L"x");
+  EXPECT_FALSE(ui.Bool(L"SaveTemplate", cut + L'\0' + L"y.vxt"));
+  EXPECT_EQ(folder.FileCount(), 0);
+  ASSERT_TRUE(ui.Bool(L"SaveTemplate", cut));
+  items.Call(L"Clear");
+  EXPECT_FALSE(ui.Bool(L"LoadTemplate", cut + L'\0'));
+  EXPECT_EQ(items.Count(), 0);
 }
 
 TEST_F(TemplateTest, TheDeepestNestingLoadsAndStaysSmall) {

@@ -13,6 +13,8 @@ TEST_F(ItemActions, OnlyABareMailAddressGetsAScheme) {
   for (const wchar_t* address : {L"MailTo:ann@example.org", L"https://example.org/@ann", L"example.org"}) {
     EXPECT_EQ(LinkAddress(address), address);
   }
+  // The platform would open the text before the NUL.
+  EXPECT_EQ(LinkAddress(std::wstring(L"notepad\0https://example.org", 27)), L"");
 }
 
 TEST_F(ItemActions, KeysAndDoubleClicksStepThroughTheChoicesThatCanBePicked) {

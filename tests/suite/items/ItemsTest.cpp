@@ -90,9 +90,9 @@ TEST_F(Items, ItemTakesPositionsKeysAndKeysOfSubTreesButRemoveOnlyItsOwn) {
 TEST_F(Items, ATextWrittenAsANumberIsAPositionAndAnyOtherAKey) {
   for (const wchar_t* key : {L"2.", L"1e2", L"1.50", L" 3"}) Add(key, ListItemDefault);
   const std::pair<const wchar_t*, Object> cases[] = {
-      {L"1.5", Item(2)},  {L"2.5", Item(2)}, {L"3.5", Item(4)}, {L"4", Item(4)},
-      {L"-1.5", {}},      {L"0.5", {}},      {L"2.", Item(1)},  {L"1e2", Item(2)},
-      {L"1.50", Item(3)}, {L" 3", Item(4)},  {L"1.5x", {}},     {L"+1.5", {}},
+      {L"1.5", Item(2)}, {L"2.5", Item(2)}, {L"3.5", Item(4)}, {L"4", Item(4)},    {L"-1.5", {}},
+      {L"0.5", {}},      {L"2.", Item(1)},  {L"1e2", Item(2)}, {L"1.50", Item(3)}, {L" 3", Item(4)},
+      {L"1.5x", {}},     {L"+1.5", {}},     {L"0.6", Item(1)}, {L".6", {}},        {L"-0", {}},
   };
   for (const auto& [text, expected] : cases) {
     EXPECT_EQ(Item(text), expected) << host::Narrow(text);
@@ -141,6 +141,30 @@ TEST_F(Items, SortingGoesByCharacterCodeAndSortedAddingIgnoresCase) {
   EXPECT_EQ(Outline(), L"ABCCDEFa");
   Item(L"A").Set(L"Caption", L"G");
   EXPECT_EQ(Outline(), L"BCCDEFGa");
+}
+
+// Sorted orders the items when it is turned on, and each one that is added or renamed; a move stays.
+// Sorting keeps the selected position, not the selected item.
+TEST_F(Items, SortedOrdersWhenTurnedOnButLeavesAMoveAndTheSelectedIndex) {
+  Fill(L"cab");
+  Item(L"c").Set(L"Selected", true);
+  events.Clear();
+  ui.Set(L"Sorted", true);
+  EXPECT_EQ(Outline(), L"abc");
+  EXPECT_EQ(SelectedKey(), L"a");
+  Item(L"a").Set(L"Index", 3);
+  EXPECT_EQ(Outline(), L"bca");
+  ui.Set(L"Sorted", true);
+  EXPECT_EQ(Outline(), L"bca");
+  EXPECT_EQ(SelectedKey(), L"b");
+  items.Call(L"Sort");
+  EXPECT_EQ(Outline(), L"abc");
+  EXPECT_EQ(SelectedKey(), L"a");
+  EXPECT_EQ(events.Count("Click"), 0);
+  ui.Set(L"Sorted", false);
+  Item(L"a").Set(L"Index", 3);
+  ui.Set(L"Sorted", true);
+  EXPECT_EQ(Outline(), L"abc");
 }
 
 TEST_F(Items, MovesKeepKeysAndParents) {

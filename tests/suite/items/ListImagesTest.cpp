@@ -95,6 +95,7 @@ TEST_F(ListImagesTest, AFailedAddLeavesTheStoreAsItWas) {
   EXPECT_EQ(ErrorOfAdd(L"narrow", SolidPicture(0, 8, 16)), 30002);
   EXPECT_EQ(ErrorOfAdd(L"number", 5), 13);
   EXPECT_EQ(ErrorOfAdd(L"text", FixturePath(L"design.vxt")), 30001);
+  EXPECT_EQ(ErrorOfAdd(L"cut", FixturePath(L"square.bmp") + L'\0' + L".txt"), 30001);
   EXPECT_EQ(FailureOf([&] { Images().Call(L"Add", 0, L"", L"no.bmp"); }).value().Description,
             L"Unable to open the picture file \"no.bmp\"");
   EXPECT_EQ(ImageList_GetImageCount(Handle()), 1);
@@ -136,6 +137,13 @@ TEST_F(ListImagesTest, LooksUpByKeyOrPositionAndTellsWhatIsMissing) {
             L"Element \"2\" not found in Vexo1.ListImages");
   EXPECT_EQ(ErrorOf([&] { first.Set(L"Key", L"A"); }), 457);
   first.Set(L"Key", L"c");
+  EXPECT_EQ(KeyList(Images()), L"c,b");
+
+  // Unlike among the items, a key written as a number is only found by removing it.
+  AddImage(L"100", kPureGreen);
+  EXPECT_EQ(ErrorOf([&] { Images().Item(L"100"); }), 30003);
+  EXPECT_FALSE(Images().Bool(L"Exists", L"100"));
+  Images().Call(L"Remove", L"100");
   EXPECT_EQ(KeyList(Images()), L"c,b");
 }
 
