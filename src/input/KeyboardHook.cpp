@@ -25,6 +25,8 @@ class Keys : Pinned {
   bool Take(WPARAM key, LPARAM flags) {
     const bool press = IsPress(key, flags);
     if (const std::optional<bool> again = FetchedAgain(key, flags)) return *again;
+    // After a pause the key would find the controls painted, and laid out, as what came before left them.
+    PaintControls();
     InputLine& line = Line();
     line.NoteKey(key, flags, press);
     const size_t code = key & 0xFF;
