@@ -61,9 +61,11 @@ void ToolTips::Destroy() {
   mToolTip.reset();
 }
 
+// A popup from the start: made with a caption, under Wine the window goes to the window manager, and
+// every hiding of the tip then waits for one, seconds long when there is none.
 void ToolTips::CreateToolTip() {
-  mToolTip.reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT,
-                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+  mToolTip.reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                                  ModuleInstance(), nullptr));
   if (!mToolTip) return;
   SendMessageW(mToolTip.get(), TTM_SETMAXTIPWIDTH, 0, kMaxTipWidth);
