@@ -1,6 +1,8 @@
 #include "input/ToolTips.h"
 
 #include "framework/WindowHelpers.h"
+#include "input/DropDowns.h"
+#include "input/Menus.h"
 #include "input/Slots.h"
 #include "items/VexoItems.h"
 
@@ -8,6 +10,7 @@ namespace vexo {
 namespace {
 
 constexpr int kMaxTipWidth = 500;
+constexpr Point kOffEveryTool{SHRT_MIN, SHRT_MIN};
 
 }  // namespace
 
@@ -30,17 +33,29 @@ void ToolTips::EndToolUpdate() {
 
 // Left to subclass the container window itself, one control's tool tip would displace another's.
 void ToolTips::RelayMouse(UINT message, Point position) const {
-  if (!mToolTip) return;
-  const HWND container = mControl.GetContainerHwnd();
-  MSG relayed{
-      container, message, 0, modAPI::Packed(position), GetTickCount(), modAPI::ToScreen(container, position)};
-  SendMessageW(mToolTip.get(), TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
+  if (mControl.menus.MenuMode() || mControl.dropDowns.DropDownOpen()) return;
+  Relay(message, position);
 }
 
 void ToolTips::ResetTips() {
   if (!mToolTip) return;
   SendMessageW(mToolTip.get(), TTM_ACTIVATE, FALSE, 0);
   SendMessageW(mToolTip.get(), TTM_ACTIVATE, TRUE, 0);
+}
+
+// A tip on its way comes only if the pointer is still on the tool that it came for.
+void ToolTips::Withdraw() const {
+  if (!mToolTip) return;
+  SendMessageW(mToolTip.get(), TTM_POP, 0, 0);
+  Relay(WM_MOUSEMOVE, kOffEveryTool);
+}
+
+void ToolTips::Relay(UINT message, Point position) const {
+  if (!mToolTip) return;
+  const HWND container = mControl.GetContainerHwnd();
+  MSG relayed{
+      container, message, 0, modAPI::Packed(position), GetTickCount(), modAPI::ToScreen(container, position)};
+  SendMessageW(mToolTip.get(), TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
 }
 
 std::optional<LRESULT> ToolTips::HandleNotification(UINT message, WPARAM wParam, LPARAM lParam) {
