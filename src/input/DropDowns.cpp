@@ -5,6 +5,7 @@
 #include "input/Menus.h"
 #include "input/ModuleState.h"
 #include "input/Slots.h"
+#include "input/ToolTips.h"
 #include "input/frmTemplate.h"
 
 namespace vexo {
@@ -80,6 +81,7 @@ DropDowns::~DropDowns() = default;
 void DropDowns::OpenItemDropDown(VexoItem& item) {
   const ComPtr<Control> heldControl = &mControl;
   const ComPtr<VexoItem> heldItem = &item;
+  mControl.toolTips.Withdraw();
   if (IsBrowseType(item.ItemType())) {
     item.SetDroppedDown(true);
     mControl.events.Browse(item);
@@ -176,6 +178,7 @@ void DropDowns::CloseDropDown() {
     modAPI::SetDropDownControl(nullptr);
   }
   open->Item->SetDroppedDown(false);
+  mControl.toolTips.Withdraw();
   if (open->List) {
     open->List->Close();
   } else {

@@ -8,6 +8,7 @@
 #include "input/Mouse.h"
 #include "input/Selection.h"
 #include "input/Slots.h"
+#include "input/ToolTips.h"
 #include "items/ItemActions.h"
 #include "render/Layout.h"
 
@@ -139,6 +140,7 @@ void Menus::RunMenus(Request first) {
   mControl.mouse.HandleHeldRelease();
   // A loop of the host's may have taken the release of the button.
   if (!modAPI::IsKeyDown(VK_LBUTTON)) mControl.mouse.Reset();
+  mControl.toolTips.Withdraw();
   mControl.layout.Refresh();
   mControl.site.InvalidateParent();
 }
@@ -191,6 +193,7 @@ ComPtr<VexoItem> Menus::Track(VexoItem& item, const Request& request, bool exten
   const ScopedValue inMenuLoop(modAPI::Module().InMenuLoop, true);
   const UniqueHook filter(SetWindowsHookExW(WH_MSGFILTER, MenuFilterProc, nullptr, GetCurrentThreadId()));
   mControl.mouse.Reset();
+  mControl.toolTips.Withdraw();
   const UINT command = TrackPopupMenuEx(menu.Handle(), flags, corner.x, corner.y, container, &keepClear);
   modAPI::SetTimerSlot(mControl, tsShowAll, 0);
 

@@ -1,6 +1,8 @@
 #include "input/ToolTips.h"
 
 #include "framework/WindowHelpers.h"
+#include "input/DropDowns.h"
+#include "input/Menus.h"
 #include "input/Slots.h"
 #include "items/VexoItems.h"
 
@@ -8,6 +10,7 @@ namespace vexo {
 namespace {
 
 constexpr int kMaxTipWidth = 500;
+constexpr Point kOffEveryTool{SHRT_MIN, SHRT_MIN};
 
 }  // namespace
 
@@ -30,17 +33,29 @@ void ToolTips::EndToolUpdate() {
 
 // Left to subclass the container window itself, one control's tool tip would displace another's.
 void ToolTips::RelayMouse(UINT message, Point position) const {
-  if (!mToolTip) return;
-  const HWND container = mControl.GetContainerHwnd();
-  MSG relayed{
-      container, message, 0, modAPI::Packed(position), GetTickCount(), modAPI::ToScreen(container, position)};
-  SendMessageW(mToolTip.get(), TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
+  if (mControl.menus.MenuMode() || mControl.dropDowns.DropDownOpen()) return;
+  Relay(message, position);
 }
 
 void ToolTips::ResetTips() {
   if (!mToolTip) return;
   SendMessageW(mToolTip.get(), TTM_ACTIVATE, FALSE, 0);
   SendMessageW(mToolTip.get(), TTM_ACTIVATE, TRUE, 0);
+}
+
+// A tip on its way comes only if the pointer is still on the tool that it came for.
+void ToolTips::Withdraw() const {
+  if (!mToolTip) return;
+  SendMessageW(mToolTip.get(), TTM_POP, 0, 0);
+  Relay(WM_MOUSEMOVE, kOffEveryTool);
+}
+
+void ToolTips::Relay(UINT message, Point position) const {
+  if (!mToolTip) return;
+  const HWND container = mControl.GetContainerHwnd();
+  MSG relayed{
+      container, message, 0, modAPI::Packed(position), GetTickCount(), modAPI::ToScreen(container, position)};
+  SendMessageW(mToolTip.get(), TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
 }
 
 std::optional<LRESULT> ToolTips::HandleNotification(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -61,9 +76,11 @@ void ToolTips::Destroy() {
   mToolTip.reset();
 }
 
+// A popup from the start: made with a caption, under Wine the window goes to the window manager, and
+// every hiding of the tip then waits for one, seconds long when there is none.
 void ToolTips::CreateToolTip() {
-  mToolTip.reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT,
-                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+  mToolTip.reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                                  ModuleInstance(), nullptr));
   if (!mToolTip) return;
   SendMessageW(mToolTip.get(), TTM_SETMAXTIPWIDTH, 0, kMaxTipWidth);

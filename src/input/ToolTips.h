@@ -16,10 +16,13 @@ class ToolTips : Pinned {
   void SetItemTool(int index, const Rect& area);
   void EndToolUpdate();
 
-  // A mouse message of the container window.
+  // A mouse message of the container window. None reaches the tips while the control's own menu or
+  // list is open, so that no tip comes up over it.
   void RelayMouse(UINT message, Point position) const;
   // The pointer has left: takes down a tip that is showing.
   void ResetTips();
+  // A menu or list of the control opens or closes: takes down a tip that is showing or on its way.
+  void Withdraw() const;
   // For WM_NOTIFY and WM_NOTIFYFORMAT to the container window. Nothing when it is to be passed on.
   std::optional<LRESULT> HandleNotification(UINT message, WPARAM wParam, LPARAM lParam);
   void Destroy();
@@ -27,6 +30,7 @@ class ToolTips : Pinned {
  private:
   void CreateToolTip();
   void Send(UINT message, int index, const Rect& area = {}) const;
+  void Relay(UINT message, Point position) const;
   void SupplyText(NMTTDISPINFOW& request, int index);
 
   Control& mControl;

@@ -96,6 +96,24 @@ TEST_P(DropDownsTest, ATapOnTheButtonOpensTheListAsASlowerClickDoes) {
   EXPECT_EQ(told[1], told[0]);
 }
 
+// The button is clicked as soon as the pointer is there, before the tip's time has run out.
+TEST_P(DropDownsTest, NoTipShowsOverTheOpenList) {
+  combo.Set(L"ToolTipText", L"Pick one");
+  Paint();
+  const Rect item = RectOf(combo);
+  const Point button{item.right - 10, item.Middle().y};
+  MoveTo(button - Point{1, 0});
+  Click(button);
+  ASSERT_TRUE(ListWindow());
+  const DWORD opened = GetTickCount();
+  const auto tipShows = [] { return !VisibleWindows(TOOLTIPS_CLASSW).empty(); };
+  // By then a tip that was on its way has come.
+  EXPECT_TRUE(WaitUntil([&] { return tipShows() || GetTickCount() - opened > 2 * GetDoubleClickTime(); }));
+  EXPECT_FALSE(tipShows());
+  keyboard::Press(VK_ESCAPE);
+  EXPECT_FALSE(ListWindow());
+}
+
 TEST_P(DropDownsTest, TheValueFollowsTheKeysAndStaysWhicheverKeyCloses) {
   for (const int closing : {VK_ESCAPE, VK_RETURN, VK_F4}) {
     combo.Set(L"Value", L"e2");

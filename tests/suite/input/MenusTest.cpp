@@ -240,6 +240,57 @@ TEST_P(MenusTest, ATapOpensWhatASlowerClickOpensWithTheSameEvents) {
   }
 }
 
+// A toolbar below the bar, as in a form: the split button's menu, then a title of the bar.
+TEST_P(MenusTest, NoTipShowsOverAnOpenMenuAndTheNextMenuOpensAtOnce) {
+  // A click's pace on a slow machine, and far less than a wait for a window manager.
+  constexpr DWORD kPromptly = 500;
+  const auto toolbar = AddControl(L"Toolbar", Rect::At({23, 60}, 300, 30));
+  const Object tools = toolbar->Automation();
+  tools.Set(L"BorderStyle", bsNone).Set(L"CaptionStyle", csNone).Set(L"Orientation", orHorizontal);
+  const Object split = tools[L"VexoItems"].Call(L"Add", 0, L"split", L"New", ToolMixed);
+  split.Set(L"ToolTipText", L"Adds a task");
+  AddSub(split, L"task", MenuDefault);
+  const Rect button = RectOf(split);
+  const Point arrow = toolbar->ToScreen({button.right - 4, button.Middle().y});
+  const auto noTip = [] { EXPECT_EQ(VisibleWindows(TOOLTIPS_CLASSW).size(), 0u); };
+
+  // Pressed as soon as the pointer is there, before the tip's time has run out.
+  mouse::MoveTo(arrow - Point{1, 0});
+  mouse::MoveTo(arrow);
+  DWORD opened = 0;
+  RunModal([] { mouse::Press(); },
+           {{IsMenuOpen,
+             [&] {
+               opened = GetTickCount();
+               mouse::Release();
+             }},
+            // By then a tip that was on its way has come.
+            {[&] { return GetTickCount() - opened > 2 * GetDoubleClickTime(); }, noTip},
+            {{}, Key(VK_ESCAPE)}});
+  noTip();
+
+  // A tip that shows goes when the pointer leaves for the bar.
+  mouse::MoveTo(arrow - Point{1, 0});
+  ASSERT_TRUE(WaitUntil([] { return !VisibleWindows(TOOLTIPS_CLASSW).empty(); }));
+  const Point title = ToScreen(MiddleOf(file));
+  DWORD moved = 0;
+  RunModal(
+      [&] {
+        moved = GetTickCount();
+        mouse::MoveTo(title);
+        mouse::Press();
+      },
+      {{IsMenuOpen,
+        [&] {
+          EXPECT_LT(GetTickCount() - moved, kPromptly);
+          mouse::Release();
+          noTip();
+        }},
+       {{}, Key(VK_ESCAPE)}});
+  RunModal(LetTimersRun, {});
+  EXPECT_EQ(Told(), (Lines{"BeforeDropDown(file,False)", "AfterDropDown(file)"}));
+}
+
 TEST_P(MenusTest, PopupMenuOpensAtItsPointAndTakesThePlaceOfAnOpenMenu) {
   const auto expectAt = [&](Point point, std::function<void()> then) {
     return [=, this] {

@@ -5,6 +5,15 @@
 namespace vexo {
 namespace {
 
+// The styles that tool-tip windows were made with.
+std::vector<LONG> madeToolTips;
+
+LRESULT CALLBACK NoteToolTipMade(int code, WPARAM window, LPARAM creation) {
+  if (code == HCBT_CREATEWND && modAPI::GetClassNameOf(reinterpret_cast<HWND>(window)) == TOOLTIPS_CLASSW)
+    madeToolTips.push_back(reinterpret_cast<CBT_CREATEWNDW*>(creation)->lpcs->style);
+  return CallNextHookEx(nullptr, code, window, creation);
+}
+
 class TipsTest : public BothWaysTest {
  protected:
   static std::vector<HWND> ToolTips() { return VisibleWindows(TOOLTIPS_CLASSW); }
@@ -83,6 +92,17 @@ TEST_P(TipsTest, AShortenedCaptionIsShownInFullAndClicksGoThrough) {
   EXPECT_EQ(GetForegroundWindow(), form->Handle());
   mouse::MoveAway();
   EXPECT_TRUE(WaitUntil([] { return CaptionTips().empty(); }));
+}
+
+// Under Wine a window made with a caption goes to the window manager, and every hiding of it then waits
+// for one, which an own display lacks: the tip window must be a popup from the start.
+TEST_P(TipsTest, TheToolTipWindowIsMadeAsAPopup) {
+  const UniqueHook hook(SetWindowsHookExW(WH_CBT, NoteToolTipMade, nullptr, GetCurrentThreadId()));
+  madeToolTips.clear();
+  Add(L"item", ListItemFullRow).Set(L"ToolTipText", L"tip");
+  Paint();
+  ASSERT_EQ(madeToolTips.size(), 1u);
+  EXPECT_TRUE(madeToolTips.front() & WS_POPUP);
 }
 
 TEST_P(TipsTest, TheCaptionTipGoesWithItsItem) {
