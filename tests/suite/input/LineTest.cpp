@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "tests/suite/input/Paced.h"
 
 namespace vexo {
@@ -16,6 +18,56 @@ Strokes operator+(Strokes first, const Strokes& second) {
 }
 
 const Strokes kClick = {{Stroke::Kind::ButtonDown, bmLeft}, {Stroke::Kind::ButtonUp, bmLeft}};
+
+Strokes WithCtrl(int key) {
+  using enum Stroke::Kind;
+  return {{KeyDown, VK_CONTROL}, {KeyDown, key}, {KeyUp, key}, {KeyUp, VK_CONTROL}};
+}
+
+// What a handler's loop fetches: everything, only its form's messages, or only keys.
+enum class Fetch { All, Form, Keys };
+
+// Dispatches what the loop fetches until `done`, for at most some seconds; false when they ran out.
+bool FetchUntil(Fetch fetch, HWND form, const std::function<bool()>& done, DWORD milliseconds) {
+  const DWORD start = GetTickCount();
+  while (!done()) {
+    if (GetTickCount() - start > milliseconds) return false;
+    MSG message;
+    const bool keys = fetch == Fetch::Keys;
+    if (PeekMessageW(&message, fetch == Fetch::Form ? form : nullptr, keys ? WM_KEYFIRST : 0,
+                     keys ? WM_KEYLAST : 0, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    } else {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    }
+  }
+  return true;
+}
+
+// The key presses that the host's own keyboard hook sees, as "S+Ctrl".
+std::string hookSaw;
+
+std::string NameOf(int key) {
+  switch (key) {
+    case VK_RETURN:
+      return "Enter";
+    case VK_CONTROL:
+      return "Ctrl";
+    case VK_DOWN:
+      return "Down";
+  }
+  if (key >= VK_F1 && key <= VK_F12) return "F" + std::to_string(key - VK_F1 + 1);
+  return std::string(1, static_cast<char>(key));
+}
+
+LRESULT CALLBACK HostKeyboardHook(int code, WPARAM key, LPARAM flags) {
+  if (code == HC_ACTION && flags >= 0) {
+    const bool ctrl = key != VK_CONTROL && GetKeyState(VK_CONTROL) < 0;
+    hookSaw += (hookSaw.empty() ? "" : " ") + NameOf(key) + (ctrl ? "+Ctrl" : "");
+  }
+  return CallNextHookEx(nullptr, code, key, flags);
+}
 
 class LineTest : public PacedTest {
  protected:
@@ -48,6 +100,18 @@ class LineTest : public PacedTest {
           (checks.empty() ? "" : " ") + host::Narrow(key) + "=" + (Item(key).Bool(L"Checked") ? "1" : "0");
     }
     return checks;
+  }
+
+  // A hook of the host's own, there before the control's as a host's usually is, and so called after it.
+  void HookBeforeTheControl() {
+    form->Close();
+    CloseControl();
+    Settle();
+    hookSaw.clear();
+    auto hook = std::make_shared<UniqueHook>(
+        SetWindowsHookExW(WH_KEYBOARD, HostKeyboardHook, nullptr, GetCurrentThreadId()));
+    undo.push_back([hook] { hook->reset(); });
+    SetUp();
   }
 
   ComPtr<host::ActiveXControl> second;
@@ -130,6 +194,95 @@ TEST_P(LineTest, KeysAndClicksOnTheControlActInTheOrderTheyCame) {
        {{"Click(banana)", "KeyUp(40,0)", "Click(cherry)", "Click(cherry)", "KeyDown(67,0)", "KeyPress(99)",
          "KeyUp(67,0)", "KeyDown(116,0)", "KeyUp(116,0)"},
         "F5 found cherry; selected cherry"}},
+  };
+  ExpectBurstAsSlow(rows);
+}
+
+// Keys as a user gives them from outside the thread, which is busy.
+void SendKeys(const Strokes& strokes) {
+  std::vector<INPUT> inputs;
+  for (const Stroke& stroke : strokes) {
+    const auto key = static_cast<WORD>(stroke.Code);
+    const DWORD flags = (stroke.What == Stroke::Kind::KeyUp ? KEYEVENTF_KEYUP : 0) |
+                        (key == VK_DOWN ? KEYEVENTF_EXTENDEDKEY : 0);
+    inputs.push_back({.type = INPUT_KEYBOARD,
+                      .ki = {key, static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)), flags, 0, 0}});
+  }
+  SendInput(inputs.size(), inputs.data(), sizeof inputs[0]);
+}
+
+// A key that the control does not take goes on at once, also while the work of one that it took runs a
+// loop that waits for it, whatever that loop fetches. One at a time, the rest comes while that loop runs:
+// a loop that fetches only some messages leaves the test's own timers waiting, so another thread types.
+TEST_P(LineTest, ALoopInTheWorkOfAKeySeesTheKeysThatTheControlDoesNotTake) {
+  constexpr DWORD kLongTask = 4000;
+  std::string taskEnd;
+  const UniqueHandle<HANDLE, CloseHandle> loopRuns(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+  const auto give = [&](const Strokes& strokes, Pace pace) {
+    if (pace == Pace::Burst) return Burst(strokes);
+    ResetEvent(loopRuns.get());
+    std::thread typist([&] {
+      if (WaitForSingleObject(loopRuns.get(), 10'000) == WAIT_OBJECT_0)
+        SendKeys({strokes.begin() + 1, strokes.end()});
+    });
+    OneAtATime({strokes.front()});
+    typist.join();
+  };
+  const auto row = [&](const char* what, Fetch fetch, int key, const char* end) {
+    return Row{what,
+               [=, this, &taskEnd, &loopRuns] {
+                 AddMany(3, ListItemDefault);
+                 Select(L"i1");
+                 taskEnd.clear();
+                 auto seen = std::make_shared<bool>(false);
+                 events.On("KeyDown", [=](const Event& event) { *seen |= event[0].AsInt() == key; });
+                 events.On("Click", Once([=, this, &taskEnd, &loopRuns](const Event&) {
+                             SetEvent(loopRuns.get());
+                             taskEnd = FetchUntil(
+                                           fetch, form->Handle(), [=] { return *seen; }, kLongTask)
+                                           ? "saw the key"
+                                           : "ran out";
+                           }));
+               },
+               Keys({VK_DOWN, key}),
+               [&] { return "the loop " + taskEnd + "; selected " + Selected(); },
+               {{}, end},
+               give};
+  };
+  constexpr char kSeen[] = "the loop saw the key; selected i2";
+  const Row rows[] = {
+      row("Down Enter, a loop of all messages", Fetch::All, VK_RETURN, kSeen),
+      row("Down Enter, a loop of the form's messages", Fetch::Form, VK_RETURN, kSeen),
+      row("Down Enter, a loop of keys", Fetch::Keys, VK_RETURN, kSeen),
+      row("Down Space, a loop of all messages", Fetch::All, VK_SPACE, kSeen),
+      row("Down Space, a loop of the form's messages", Fetch::Form, VK_SPACE, kSeen),
+      row("Down Space, a loop of keys", Fetch::Keys, VK_SPACE, kSeen),
+      // Y finds no item, and is the control's: it waits, and the loop never sees it.
+      row("Down Y, a loop of all messages", Fetch::All, 'Y', "the loop ran out; selected i2"),
+  };
+  ExpectBurstAsSlow(rows);
+}
+
+// The host's own hook sees every key that the control does not take, in a burst as one at a time, also
+// those that came while the work of one that it took ran.
+TEST_P(LineTest, AHostsOwnHookSeesTheKeysThatTheControlDoesNotTake) {
+  const Row rows[] = {
+      {"Down F5 Enter C Ctrl+S, Click runs DoEvents",
+       [&] {
+         HookBeforeTheControl();
+         AddList({L"Apple", L"banana", L"cherry"});
+         Select(L"Apple");
+         events.On("Click", Runs(Loop::DoEvents));
+         hookSaw.clear();
+       },
+       [] {
+         return keyboard::Presses({VK_DOWN, VK_F5, VK_RETURN, 'C'}) + WithCtrl('S');
+       },
+       [] { return "the hook saw " + hookSaw; },
+       {{"Click(banana)", "KeyUp(40,0)", "KeyDown(116,0)", "KeyUp(116,0)", "KeyDown(13,0)", "KeyPress(13)",
+         "KeyUp(13,0)", "Click(cherry)", "Click(cherry)", "KeyDown(67,0)", "KeyPress(99)", "KeyUp(67,0)",
+         "KeyDown(17,2)", "KeyDown(83,2)", "KeyPress(19)", "KeyUp(83,2)", "KeyUp(17,0)"},
+        "the hook saw F5 Enter C Ctrl S+Ctrl"}},
   };
   ExpectBurstAsSlow(rows);
 }
