@@ -287,5 +287,111 @@ TEST_P(LineTest, AHostsOwnHookSeesTheKeysThatTheControlDoesNotTake) {
   ExpectBurstAsSlow(rows);
 }
 
+// What is typed reaches the editor once each and in order, whatever the handlers of the keys before do.
+TEST_P(LineTest, TheEditorGetsWhatIsTypedOnceAndInOrder) {
+  const auto units = [&] {
+    std::string text;
+    for (const wchar_t unit : Item(L"field").Text(L"Value")) {
+      char hex[8];
+      snprintf(hex, sizeof hex, "%s%04x", text.empty() ? "" : " ", unsigned(unit));
+      text += hex;
+    }
+    return text;
+  };
+  const auto values = [&] { return "a " + ValueOf(L"a") + ", b " + ValueOf(L"b"); };
+  bool asked = false;
+  const Row rows[] = {
+      // Left is the control's, and waits behind the work of A, whose Change runs its loop.
+      {"A Left, then e acute and a character outside the plane typed as characters, Change runs DoEvents",
+       [&] {
+         Add(L"field", EditFlat, L"");
+         Select(L"field");
+         events.On("Change", Runs(Loop::DoEvents));
+       },
+       [] {
+         using enum Stroke::Kind;
+         return keyboard::Presses({'A', VK_LEFT}) +
+                Strokes{{Character, 0xe9}, {Character, 0xd83d}, {Character, 0xde00}};
+       },
+       units,
+       {{}, "00e9 d83d de00 0061"}},
+      {"Lazuli typed after Ada, KeyPress drops z and runs DoEvents",
+       [&] {
+         events.On("BeforeEdit", [](const Event& event) { event.Set(1, 3); });
+         Add(L"field", EditFlat, L"").Set(L"Value", L"Ada");
+         Select(L"field");
+         events.On("KeyPress", [](const Event& event) {
+           if (event[0].AsInt() == 'z') event.Set(0, 0);
+           RunLoop(Loop::DoEvents);
+         });
+       },
+       [] {
+         using enum Stroke::Kind;
+         return Strokes{{KeyDown, VK_SHIFT}, {KeyDown, 'L'}, {KeyUp, 'L'}, {KeyUp, VK_SHIFT}} +
+                keyboard::Presses({'A', 'Z', 'U', 'L', 'I'});
+       },
+       [&] { return ValueOf(L"field"); },
+       {{"KeyDown(16,1)",       "KeyDown(76,1)", "KeyPress(76)",  "Change(field,Value)",
+         "KeyUp(76,1)",         "KeyUp(16,0)",   "KeyDown(65,0)", "KeyPress(97)",
+         "Change(field,Value)", "KeyUp(65,0)",   "KeyDown(90,0)", "KeyPress(122)",
+         "KeyUp(90,0)",         "KeyDown(85,0)", "KeyPress(117)", "Change(field,Value)",
+         "KeyUp(85,0)",         "KeyDown(76,0)", "KeyPress(108)", "Change(field,Value)",
+         "KeyUp(76,0)",         "KeyDown(73,0)", "KeyPress(105)", "Change(field,Value)",
+         "KeyUp(73,0)"},
+        "AdaLauli"}},
+      {"X Enter Down Y, the Change of a asks OK once",
+       [&] {
+         Add(L"a", PropertyEdit);
+         Add(L"b", PropertyEdit);
+         Select(L"a");
+         asked = false;
+         events.On("Change", [&](const Event&) {
+           if (!std::exchange(asked, true)) MessageBoxW(form->Handle(), L"", L"Changed", MB_OK);
+         });
+       },
+       Keys({'X', VK_RETURN, VK_DOWN, 'Y'}),
+       values,
+       // The box takes the focus, which ends the edit; the editor comes back with it.
+       {{"KeyDown(88,0)", "KeyPress(120)", "Change(a,Value)", "AfterEdit(a,False)",
+         "BeforeEdit(a,0,0,0,False)", "KeyUp(13,0)", "Click(b)", "AfterEdit(a,False)",
+         "BeforeEdit(b,0,0,0,False)", "KeyUp(40,0)", "KeyDown(89,0)", "KeyPress(121)", "Change(b,Value)",
+         "KeyUp(89,0)"},
+        "a x, b y"}},
+  };
+  ExpectBurstAsSlow(rows);
+}
+
+// What a handler does to the keyboard outlasts the keys that waited behind its work.
+TEST_P(LineTest, AHandlersOwnKeyboardStateOutlastsTheKeysThatWaited) {
+  const auto numLock = [] { return GetKeyState(VK_NUMLOCK) & 1; };
+  const auto setNumLock = [](bool on) {
+    std::array<BYTE, 256> keys{};
+    GetKeyboardState(keys.data());
+    keys[VK_NUMLOCK] = (keys[VK_NUMLOCK] & ~1) | (on ? 1 : 0);
+    SetKeyboardState(keys.data());
+  };
+  bool before = false;
+  const Row rows[] = {
+      {"Down Down, the first Click runs DoEvents and toggles Num Lock",
+       [&] {
+         AddMany(4, ListItemDefault);
+         Select(L"i1");
+         before = numLock();
+         undo.push_back([=] { setNumLock(before); });
+         events.On("Click", Once([&](const Event&) {
+                     RunLoop(Loop::DoEvents);
+                     setNumLock(!numLock());
+                   }));
+       },
+       Keys({VK_DOWN, VK_DOWN}),
+       [&] {
+         return std::string(numLock() != before ? "Num Lock toggled" : "Num Lock as before") + "; selected " +
+                Selected();
+       },
+       {{"Click(i2)", "KeyUp(40,0)", "Click(i3)", "KeyUp(40,0)"}, "Num Lock toggled; selected i3"}},
+  };
+  ExpectBurstAsSlow(rows);
+}
+
 }  // namespace
 }  // namespace vexo
