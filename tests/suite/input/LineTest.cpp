@@ -393,5 +393,104 @@ TEST_P(LineTest, AHandlersOwnKeyboardStateOutlastsTheKeysThatWaited) {
   ExpectBurstAsSlow(rows);
 }
 
+// A modifier stays with the key that it modifies, also when both wait behind a handler's loop: Alt+F opens
+// the File menu of the menu bar, never the form's own menu.
+TEST_P(LineTest, AltAndALetterWaitingBehindALoopOpenTheMenuOfTheLetter) {
+  std::string formSaw;
+  const auto setUp = [&] {
+    ui.Set(L"Orientation", orHorizontal);
+    Resize(300, 24);
+    const Object file = Add(L"file", ToolMenu, L"&File");
+    AddSub(file, L"new", MenuDefault, L"&New");
+    AddSub(file, L"open", MenuDefault, L"&Open");
+    AddSub(file, L"save", MenuDefault, L"&Save");
+    const Object edit = Add(L"edit", ToolMenu, L"&Edit");
+    AddSub(edit, L"cut", MenuDefault, L"Cu&t");
+    AddSub(edit, L"copy", MenuDefault, L"&Copy");
+    second = AddControl(L"Vexo2", Rect::At({23, 230}, 300, 40));
+    events.Watch(*second.Get(), "B:");
+    const Object other = second->Automation();
+    other.Set(L"BorderStyle", bsNone).Set(L"CaptionStyle", csNone);
+    const Object go = other[L"VexoItems"].Call(L"Add", 0, L"go", L"Go", ToolDefault);
+    go.Set(L"Shortcut", L"Ctrl+G");
+    second->Focus();
+    Paint();
+    formSaw.clear();
+    form->OnMessage([&](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+      if (message == WM_ENTERMENULOOP) formSaw += " a menu loop of its own";
+      if (message == WM_ENTERSIZEMOVE) formSaw += " a move loop";
+      if (message == WM_SYSCOMMAND) formSaw += " a system command " + std::to_string(wParam & 0xFFF0);
+      return std::nullopt;
+    });
+    events.On("B:Click", Runs(Loop::DoEvents));
+  };
+  const auto altF = [] {
+    using enum Stroke::Kind;
+    return WithCtrl('G') + Strokes{{KeyDown, VK_MENU}, {KeyDown, 'F'}, {KeyUp, 'F'}, {KeyUp, VK_MENU}};
+  };
+  const auto then = [&](std::vector<int> keys) { return [=] { return altF() + keyboard::Presses(keys); }; };
+  const auto state = [&] {
+    return "the form saw" + (formSaw.empty() ? std::string(" nothing") : formSaw) + "; chosen " +
+           testing::PrintToString(events.Only({"Click"}));
+  };
+  const Row rows[] = {
+      {"Ctrl+G Alt+F Down Down Enter, the Click of Ctrl+G runs DoEvents",
+       setUp,
+       then({VK_DOWN, VK_DOWN, VK_RETURN}),
+       state,
+       {{}, "the form saw nothing; chosen { \"Click(open)\" }"}},
+      {"Ctrl+G Alt+F O, the Click of Ctrl+G runs DoEvents",
+       setUp,
+       then({'O'}),
+       state,
+       {{}, "the form saw nothing; chosen { \"Click(open)\" }"}},
+      {"Ctrl+G Alt+F Esc Esc, the Click of Ctrl+G runs DoEvents",
+       setUp,
+       then({VK_ESCAPE, VK_ESCAPE}),
+       state,
+       {{}, "the form saw nothing; chosen {}"}},
+      {"Ctrl+G Alt+F Right Down Enter, the Click of Ctrl+G runs DoEvents",
+       setUp,
+       then({VK_RIGHT, VK_DOWN, VK_RETURN}),
+       state,
+       {{}, "the form saw nothing; chosen { \"Click(cut)\" }"}},
+  };
+  ExpectBurstAsSlow(rows);
+}
+
+// A fast drag on the size grip sizes the form, though the pointer has gone on by the time the press is
+// handled.
+TEST_P(LineTest, AFastDragOnTheSizeGripSizesTheForm) {
+  Rect before;
+  Point grip;
+  const Row rows[] = {
+      {"a drag by 30, 20 from the size grip",
+       [&] {
+         formOptions.Frame = host::Border::Sizable;
+         undo.push_back([this] { formOptions.Frame = host::FormOptions().Frame; });
+         SetUp();
+         ui.Set(L"Orientation", orHorizontal);
+         Add(L"status", PanelText);
+         Resize(300, 22);
+         site->SetAlignment(host::Align::Bottom);
+         Paint();
+         before = WindowRect(form->Handle());
+         grip = ToScreen({site->Position().Width() - 4, 18});
+       },
+       [&] {
+         using enum Stroke::Kind;
+         mouse::MoveTo(grip);
+         return Strokes{{ButtonDown, bmLeft}, {Move, 0, grip + Point(30, 20)}, {ButtonUp, bmLeft}};
+       },
+       [&] {
+         const Rect after = WindowRect(form->Handle());
+         return "grew by " + std::to_string(after.Width() - before.Width()) + ", " +
+                std::to_string(after.Height() - before.Height());
+       },
+       {{}, "grew by 30, 20"}},
+  };
+  ExpectBurstAsSlow(rows);
+}
+
 }  // namespace
 }  // namespace vexo
