@@ -112,6 +112,10 @@ INPUT InputOf(const Stroke& stroke) {
     case Stroke::Kind::ButtonDown:
     case Stroke::Kind::SecondButtonDown:
       return ButtonDown(button, stroke.What == Stroke::Kind::SecondButtonDown);
+    case Stroke::Kind::Move:
+      return Movement(stroke.At);
+    case Stroke::Kind::Character:
+      return KeyInput(0, stroke.Code, KEYEVENTF_UNICODE);
     case Stroke::Kind::ButtonUp:
       break;
   }
@@ -120,7 +124,11 @@ INPUT InputOf(const Stroke& stroke) {
 
 std::vector<INPUT> InputsOf(const Strokes& strokes) {
   std::vector<INPUT> inputs;
-  for (const Stroke& stroke : strokes) inputs.push_back(InputOf(stroke));
+  for (const Stroke& stroke : strokes) {
+    inputs.push_back(InputOf(stroke));
+    if (stroke.What == Stroke::Kind::Character)
+      inputs.push_back(KeyInput(0, stroke.Code, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP));
+  }
   return inputs;
 }
 

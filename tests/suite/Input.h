@@ -13,13 +13,16 @@ void Settle();
 // Dispatches messages while short timers get their turn, to show that something does not happen.
 void LetTimersRun();
 
-// A key or button that goes down or up: input that a test can give one at a time and then all at once,
-// to compare. It becomes real input only when it is given, so that it can be given twice.
+// A key or button that goes down or up, a character typed, or a move of the pointer: input that a test
+// can give one at a time and then all at once, to compare. It becomes real input only when it is given,
+// so that it can be given twice.
 struct Stroke {
-  enum class Kind { KeyDown, KeyUp, ButtonDown, SecondButtonDown, ButtonUp };
+  enum class Kind { KeyDown, KeyUp, ButtonDown, SecondButtonDown, ButtonUp, Character, Move };
   Kind What;
-  // The key, or the ButtonMask.
-  int Code;
+  // The key, the ButtonMask, or the UTF-16 unit of a Character, which goes down and up with no key.
+  int Code = 0;
+  // Where a Move goes, on the screen.
+  Point At = {};
 };
 using Strokes = std::vector<Stroke>;
 
