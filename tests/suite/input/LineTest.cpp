@@ -282,7 +282,15 @@ TEST_P(LineTest, AHostsOwnHookSeesTheKeysThatTheControlDoesNotTake) {
        {{"Click(banana)", "KeyUp(40,0)", "KeyDown(116,0)", "KeyUp(116,0)", "KeyDown(13,0)", "KeyPress(13)",
          "KeyUp(13,0)", "Click(cherry)", "Click(cherry)", "KeyDown(67,0)", "KeyPress(99)", "KeyUp(67,0)",
          "KeyDown(17,2)", "KeyDown(83,2)", "KeyPress(19)", "KeyUp(83,2)", "KeyUp(17,0)"},
-        "the hook saw F5 Enter C Ctrl S+Ctrl"}},
+        "the hook saw F5 Enter C Ctrl S+Ctrl"},
+       {},
+       // F5 and Enter come while Down's work runs and go on at once, past Down's release; C is the
+       // control's and waits, and so do the keys behind it.
+       Outcome{
+           {"Click(banana)", "KeyDown(116,0)", "KeyUp(116,0)", "KeyDown(13,0)", "KeyPress(13)", "KeyUp(13,0)",
+            "KeyUp(40,0)", "Click(cherry)", "Click(cherry)", "KeyDown(67,0)", "KeyPress(99)", "KeyUp(67,0)",
+            "KeyDown(17,2)", "KeyDown(83,2)", "KeyPress(19)", "KeyUp(83,2)", "KeyUp(17,0)"},
+           "the hook saw F5 Enter"}},
   };
   ExpectBurstAsSlow(rows);
 }
@@ -433,27 +441,37 @@ TEST_P(LineTest, AltAndALetterWaitingBehindALoopOpenTheMenuOfTheLetter) {
     return "the form saw" + (formSaw.empty() ? std::string(" nothing") : formSaw) + "; chosen " +
            testing::PrintToString(events.Only({"Click"}));
   };
+  // In a burst Alt comes while the work of Ctrl+G runs, and goes on at once, past the releases of G and Ctrl:
+  // only the end is the same.
   const Row rows[] = {
       {"Ctrl+G Alt+F Down Down Enter, the Click of Ctrl+G runs DoEvents",
        setUp,
        then({VK_DOWN, VK_DOWN, VK_RETURN}),
        state,
-       {{}, "the form saw nothing; chosen { \"Click(open)\" }"}},
+       {{}, "the form saw nothing; chosen { \"Click(open)\" }"},
+       {},
+       Outcome{{}, "the form saw nothing; chosen { \"Click(open)\" }"}},
       {"Ctrl+G Alt+F O, the Click of Ctrl+G runs DoEvents",
        setUp,
        then({'O'}),
        state,
-       {{}, "the form saw nothing; chosen { \"Click(open)\" }"}},
+       {{}, "the form saw nothing; chosen { \"Click(open)\" }"},
+       {},
+       Outcome{{}, "the form saw nothing; chosen { \"Click(open)\" }"}},
       {"Ctrl+G Alt+F Esc Esc, the Click of Ctrl+G runs DoEvents",
        setUp,
        then({VK_ESCAPE, VK_ESCAPE}),
        state,
-       {{}, "the form saw nothing; chosen {}"}},
+       {{}, "the form saw nothing; chosen {}"},
+       {},
+       Outcome{{}, "the form saw nothing; chosen {}"}},
       {"Ctrl+G Alt+F Right Down Enter, the Click of Ctrl+G runs DoEvents",
        setUp,
        then({VK_RIGHT, VK_DOWN, VK_RETURN}),
        state,
-       {{}, "the form saw nothing; chosen { \"Click(cut)\" }"}},
+       {{}, "the form saw nothing; chosen { \"Click(cut)\" }"},
+       {},
+       Outcome{{}, "the form saw nothing; chosen { \"Click(cut)\" }"}},
   };
   ExpectBurstAsSlow(rows);
 }

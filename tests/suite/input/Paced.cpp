@@ -149,7 +149,14 @@ void PacedTest::ExpectBurstAsSlow(std::span<const Row> rows) {
       EXPECT_EQ(slow.Events, row.Slow.Events) << "one at a time";
     }
     EXPECT_EQ(slow.State, row.Slow.State) << "one at a time";
-    EXPECT_EQ(Play(row, Pace::Burst), slow) << "in a burst";
+    const Outcome burst = Play(row, Pace::Burst);
+    if (!row.Burst) {
+      EXPECT_EQ(burst, slow) << "in a burst";
+    } else if (row.Burst->Events.empty()) {
+      EXPECT_EQ(burst.State, row.Burst->State) << "in a burst";
+    } else {
+      EXPECT_EQ(burst, *row.Burst) << "in a burst";
+    }
   }
 }
 

@@ -61,6 +61,10 @@ struct Row {
   Outcome Slow;
   // Gives the input in place of OneAtATime and Burst, for a row whose host fetches it in its own way.
   std::function<void(const Strokes&, Pace)> Give = {};
+  // What a burst gives where it parts from one at a time while a handler loops: a key that waited reaches
+  // the host posted, past the host's hook, and a key that no control takes passes a release that waits.
+  // No events where only the end is compared.
+  std::optional<Outcome> Burst = {};
 };
 
 class PacedTest : public BothWaysTest {
