@@ -53,7 +53,7 @@ class Keys : Pinned {
   // press and release alike: a stroke's release is the next event with its character.
   bool IsPress(WPARAM key, LPARAM flags) {
     if (key != VK_PACKET) return flags >= 0;
-    if (mPacket && (flags == *mPacket || flags == (*mPacket | kTransitionBits))) {
+    if (mPacket && (flags & ~kTransitionBits) == (*mPacket & ~kTransitionBits)) {
       mPacket.reset();
       return false;
     }

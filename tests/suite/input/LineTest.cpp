@@ -263,6 +263,31 @@ TEST_P(LineTest, ALoopInTheWorkOfAKeySeesTheKeysThatTheControlDoesNotTake) {
   ExpectBurstAsSlow(rows);
 }
 
+// A host loop that fetches only its form's messages still sees the work of a key that the control took.
+TEST_P(LineTest, AHostLoopOfItsFormsMessagesSeesTheWorkOfAKey) {
+  std::string loopEnd;
+  const auto give = [&](const Strokes& strokes, Pace) {
+    SendKeys(strokes);
+    loopEnd = FetchUntil(
+                  Fetch::Form, form->Handle(), [&] { return Selected() == "i2"; }, 3000)
+                  ? "saw"
+                  : "ran out";
+  };
+  const Row rows[] = {
+      {"Down, while the host fetches only its form's messages",
+       [&] {
+         AddMany(3, ListItemDefault);
+         Select(L"i1");
+         loopEnd.clear();
+       },
+       Keys({VK_DOWN}),
+       [&] { return "the loop " + loopEnd + " the selection move; selected " + Selected(); },
+       {{"Click(i2)", "KeyUp(40,0)"}, "the loop saw the selection move; selected i2"},
+       give},
+  };
+  ExpectBurstAsSlow(rows);
+}
+
 // The host's own hook sees every key that the control does not take, in a burst as one at a time, also
 // those that came while the work of one that it took ran.
 TEST_P(LineTest, AHostsOwnHookSeesTheKeysThatTheControlDoesNotTake) {
@@ -477,12 +502,13 @@ TEST_P(LineTest, AltAndALetterWaitingBehindALoopOpenTheMenuOfTheLetter) {
 }
 
 // A fast drag on the size grip sizes the form, though the pointer has gone on by the time the press is
-// handled.
+// handled. Inward: under Wine the moves and the release of a burst that leave the form go to the window
+// under them, since the form takes the mouse only once the press is handled.
 TEST_P(LineTest, AFastDragOnTheSizeGripSizesTheForm) {
   Rect before;
   Point grip;
   const Row rows[] = {
-      {"a drag by 30, 20 from the size grip",
+      {"a drag by -30, -20 from the size grip",
        [&] {
          formOptions.Frame = host::Border::Sizable;
          undo.push_back([this] { formOptions.Frame = host::FormOptions().Frame; });
@@ -498,14 +524,14 @@ TEST_P(LineTest, AFastDragOnTheSizeGripSizesTheForm) {
        [&] {
          using enum Stroke::Kind;
          mouse::MoveTo(grip);
-         return Strokes{{ButtonDown, bmLeft}, {Move, 0, grip + Point(30, 20)}, {ButtonUp, bmLeft}};
+         return Strokes{{ButtonDown, bmLeft}, {Move, 0, grip - Point(30, 20)}, {ButtonUp, bmLeft}};
        },
        [&] {
          const Rect after = WindowRect(form->Handle());
-         return "grew by " + std::to_string(after.Width() - before.Width()) + ", " +
-                std::to_string(after.Height() - before.Height());
+         return "shrank by " + std::to_string(before.Width() - after.Width()) + ", " +
+                std::to_string(before.Height() - after.Height());
        },
-       {{}, "grew by 30, 20"}},
+       {{}, "shrank by 30, 20"}},
   };
   ExpectBurstAsSlow(rows);
 }
