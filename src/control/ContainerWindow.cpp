@@ -100,6 +100,8 @@ void FollowActivation(Control& control, bool active) {
   const bool pen = Module().PenMode;
   if (!pen) control.focus.SetContainerActive(active);
   if (!IsOwnWindowActive(control.GetContainerHwnd())) control.dropDowns.CloseDropDown();
+  // The editor that comes back with the form has the focus, as the one that a message box ended had.
+  if (!active && control.editor.EditHasFocus()) control.editor.RequestEditFocus();
   if (!pen) control.editor.EndEdit();
   control.captionTip.HideCaptionTip();
   if (const HWND container = control.GetContainerHwnd())

@@ -73,7 +73,7 @@ void Editor::ShowEditor(VexoItem& item, const Rect& box) {
     const auto window = mWindow;
     window->Move(position);
     window->SetText(item.Value());
-    if (std::exchange(mEditFocusPending, false)) SetFocus(window->Handle());
+    if (TakesPendingFocus()) SetFocus(window->Handle());
   }
 }
 
@@ -101,7 +101,7 @@ void Editor::OpenWindow(VexoItem& item, const Rect& position, EditWindow::Range 
   const auto window = std::make_shared<EditWindow>(mControl.GetContainerHwnd(), look.Style, position,
                                                    mControl.appearance.MakeFont(look.Bold));
   if (!window->Handle() || !CanEdit(item)) return;
-  const bool takesFocus = std::exchange(mEditFocusPending, false) || EditHasFocus();
+  const bool takesFocus = TakesPendingFocus() || EditHasFocus();
   // The window that is replaced goes last, so that the focus passes straight from one to the other.
   auto replaced = std::exchange(mWindow, window);
   if (replaced) replaced->Listen({});
@@ -116,6 +116,11 @@ void Editor::OpenWindow(VexoItem& item, const Rect& position, EditWindow::Range 
   ShowWindow(window->Handle(), SW_SHOWNA);
   if (takesFocus) SetFocus(window->Handle());
   Dismiss(std::move(replaced));
+}
+
+// Not while the form is inactive: a window of the host's, such as a message box, has the focus then.
+bool Editor::TakesPendingFocus() {
+  return mControl.focus.ContainerActive() && std::exchange(mEditFocusPending, false);
 }
 
 void Editor::EndEdit() {

@@ -49,6 +49,7 @@ class Editor : Pinned {
   void BeginEdit(VexoItem& item, const Rect& position);
   void OpenWindow(VexoItem& item, const Rect& position, EditWindow::Range selection);
   void RepaintIfMissed();
+  bool TakesPendingFocus();
 
   bool FilterMessage(UINT message, WPARAM& wParam);
   bool AllowsContextMenu();

@@ -390,6 +390,21 @@ TEST_P(LineTest, TheEditorGetsWhatIsTypedOnceAndInOrder) {
          "BeforeEdit(b,0,0,0,False)", "KeyUp(40,0)", "KeyDown(89,0)", "KeyPress(121)", "Change(b,Value)",
          "KeyUp(89,0)"},
         "a x, b y"}},
+      {"X Enter Y, the Change of a asks OK once",
+       [&] {
+         events.On("BeforeEdit", [](const Event& event) { event.Set(1, 99); });  // the caret at the end
+         Add(L"a", PropertyEdit);
+         Add(L"b", PropertyEdit);
+         Select(L"a");
+         asked = false;
+         events.On("Change", [&](const Event&) {
+           if (!std::exchange(asked, true)) MessageBoxW(form->Handle(), L"", L"Changed", MB_OK);
+         });
+       },
+       Keys({'X', VK_RETURN, 'Y'}),
+       values,
+       // The editor that comes back once the box has gone has the focus, as the one that the box ended had.
+       {{}, "a xy, b "}},
   };
   ExpectBurstAsSlow(rows);
 }
