@@ -8,7 +8,6 @@
 #include "input/InputLine.h"
 #include "input/KeyOffers.h"
 #include "input/ModuleState.h"
-#include "input/Slots.h"
 
 namespace vexo::modAPI {
 namespace {

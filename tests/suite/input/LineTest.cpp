@@ -333,6 +333,16 @@ TEST_P(LineTest, TheEditorGetsWhatIsTypedOnceAndInOrder) {
   };
   const auto values = [&] { return "a " + ValueOf(L"a") + ", b " + ValueOf(L"b"); };
   bool asked = false;
+  // Two fields, the first being edited; its first Change shows a message box, which Enter answers.
+  const auto askOnce = [&] {
+    Add(L"a", PropertyEdit);
+    Add(L"b", PropertyEdit);
+    Select(L"a");
+    asked = false;
+    events.On("Change", [&](const Event&) {
+      if (!std::exchange(asked, true)) MessageBoxW(form->Handle(), L"", L"Changed", MB_OK);
+    });
+  };
   const Row rows[] = {
       // Left is the control's, and waits behind the work of A, whose Change runs its loop.
       {"A Left, then e acute and a character outside the plane typed as characters, Change runs DoEvents",
@@ -373,15 +383,7 @@ TEST_P(LineTest, TheEditorGetsWhatIsTypedOnceAndInOrder) {
          "KeyUp(73,0)"},
         "AdaLauli"}},
       {"X Enter Down Y, the Change of a asks OK once",
-       [&] {
-         Add(L"a", PropertyEdit);
-         Add(L"b", PropertyEdit);
-         Select(L"a");
-         asked = false;
-         events.On("Change", [&](const Event&) {
-           if (!std::exchange(asked, true)) MessageBoxW(form->Handle(), L"", L"Changed", MB_OK);
-         });
-       },
+       askOnce,
        Keys({'X', VK_RETURN, VK_DOWN, 'Y'}),
        values,
        // The box takes the focus, which ends the edit; the editor comes back with it.
@@ -393,13 +395,7 @@ TEST_P(LineTest, TheEditorGetsWhatIsTypedOnceAndInOrder) {
       {"X Enter Y, the Change of a asks OK once",
        [&] {
          events.On("BeforeEdit", [](const Event& event) { event.Set(1, 99); });  // the caret at the end
-         Add(L"a", PropertyEdit);
-         Add(L"b", PropertyEdit);
-         Select(L"a");
-         asked = false;
-         events.On("Change", [&](const Event&) {
-           if (!std::exchange(asked, true)) MessageBoxW(form->Handle(), L"", L"Changed", MB_OK);
-         });
+         askOnce();
        },
        Keys({'X', VK_RETURN, 'Y'}),
        values,
