@@ -104,9 +104,18 @@ class KeyedCollection : Pinned {
     return element;
   }
   std::vector<ComPtr<T>> TakeAll() {
+    return TakeAll([](T&) {});
+  }
+  // `leave` sees each element as it is taken: among many elements, a second walk would have to read
+  // them all from memory again.
+  template <class Leave>
+  std::vector<ComPtr<T>> TakeAll(Leave&& leave) {
     std::vector<ComPtr<T>> taken;
     taken.reserve(mElements.size());
-    for (T* element : std::exchange(mElements, {})) taken.push_back(Adopt(element));
+    for (T* element : std::exchange(mElements, {})) {
+      taken.push_back(Adopt(element));
+      leave(*element);
+    }
     mKeys.Clear();
     ChangedFrom(1);
     return taken;
