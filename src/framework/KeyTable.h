@@ -28,10 +28,14 @@ class KeyTable {
     ++mCount;
   }
 
-  // For an element that is in the table.
+  // Nothing for an element that is not in the table.
   void Remove(const T& element) {
+    if (mCount == 0) return;
     uint32_t hole = Home(HashOf(element.Key()));
-    while (mSlots[hole].Element != &element) hole = Next(hole);
+    while (mSlots[hole].Element != &element) {
+      if (!mSlots[hole].Element) return;
+      hole = Next(hole);
+    }
     // Closes the gap, so that no later probe stops at it: an entry moves back when the hole is
     // on its way from its home.
     for (uint32_t at = Next(hole); mSlots[at].Element; at = Next(at)) {

@@ -25,6 +25,8 @@ TEST(KeyTable, FindsWhatIsLeftAfterRandomRemovals) {
     present[index] ? table.Remove(elements[index]) : table.Add(elements[index]);
     present[index] = !present[index];
   }
+  // Another element under a key that is here takes nothing away.
+  table.Remove(Keyed{elements[1].Name});
   for (size_t index = 0; index < elements.size(); ++index) {
     ASSERT_EQ(table.Find(UpperCase(elements[index].Name)), present[index] ? &elements[index] : nullptr)
         << index;
@@ -34,6 +36,7 @@ TEST(KeyTable, FindsWhatIsLeftAfterRandomRemovals) {
 
   table.Clear();
   EXPECT_FALSE(table.Find(L"k1"));
+  table.Remove(elements[1]);
   table.Add(elements[1]);
   EXPECT_EQ(table.Find(L"K1"), &elements[1]);
 }
