@@ -3,7 +3,7 @@
 #pragma once
 
 #include "framework/Error.h"
-#include "framework/Text.h"
+#include "framework/KeyTable.h"
 #include "framework/Variant.h"
 
 namespace vexo {
@@ -45,10 +45,7 @@ class KeyedCollection : Pinned {
   T* At(int position) const {
     return position >= 1 && position <= Count() ? mElements[position - 1] : nullptr;
   }
-  T* Find(std::wstring_view key) const {
-    const auto found = mKeys.find(key);
-    return found == mKeys.end() ? nullptr : found->second;
-  }
+  T* Find(std::wstring_view key) const { return mKeys.Find(key); }
   T* FindByKeyOrPosition(std::wstring_view text) const {
     const std::optional<int> position = PositionInText(text);
     return position ? At(*position) : Find(text);
@@ -79,7 +76,7 @@ class KeyedCollection : Pinned {
   // Throws errDuplicateKey, also for the element's own key.
   void ChangeKey(T& element, std::wstring key) {
     if (Find(key)) throw Error(errDuplicateKey);
-    mKeys.erase(element.mKey);
+    Leave(element);
     Enter(element, std::move(key));
   }
 
@@ -101,16 +98,25 @@ class KeyedCollection : Pinned {
   // What is taken out goes to the caller, for releasing it may run a host's code.
   ComPtr<T> Take(int position) {
     ComPtr<T> element = Adopt(At(position));
-    mKeys.erase(element->mKey);
+    Leave(*element.Get());
     mElements.erase(mElements.begin() + (position - 1));
     ChangedFrom(position);
     return element;
   }
   std::vector<ComPtr<T>> TakeAll() {
+    return TakeAll([](T&) {});
+  }
+  // `leave` sees each element as it is taken: among many elements, a second walk would have to read
+  // them all from memory again.
+  template <class Leave>
+  std::vector<ComPtr<T>> TakeAll(Leave&& leave) {
     std::vector<ComPtr<T>> taken;
     taken.reserve(mElements.size());
-    for (T* element : std::exchange(mElements, {})) taken.push_back(Adopt(element));
-    mKeys.clear();
+    for (T* element : std::exchange(mElements, {})) {
+      taken.push_back(Adopt(element));
+      leave(*element);
+    }
+    mKeys.Clear();
     ChangedFrom(1);
     return taken;
   }
@@ -125,13 +131,16 @@ class KeyedCollection : Pinned {
 
   void Enter(T& element, std::wstring key) {
     element.mKey = std::move(key);
-    if (!element.mKey.empty()) mKeys.emplace(element.mKey, &element);
+    if (!element.mKey.empty()) mKeys.Add(element);
+  }
+  void Leave(const T& element) {
+    if (!element.mKey.empty()) mKeys.Remove(element);
   }
 
   void ChangedFrom(int position) { mNumbered = std::min(mNumbered, position - 1); }
 
   std::vector<T*> mElements;  // counted; plain pointers, so that making room is one block move
-  std::unordered_map<std::wstring_view, T*, IgnoringCase, IgnoringCase> mKeys;  // views of the elements' keys
+  KeyTable<T> mKeys;
   mutable int mNumbered = 0;  // this many elements at the front know their position
 };
 

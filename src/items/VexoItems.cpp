@@ -128,8 +128,7 @@ void VexoItems::RemoveAll() {
 }
 
 std::vector<ComPtr<VexoItem>> VexoItems::TakeAll() {
-  std::vector<ComPtr<VexoItem>> taken = mItems.TakeAll();
-  for (const auto& item : taken) item->mOwnerItems = {};
+  std::vector<ComPtr<VexoItem>> taken = mItems.TakeAll([](VexoItem& item) { item.mOwnerItems = {}; });
   mSpringsStale = true;
   Rearranged(1, 0);
   return taken;

@@ -260,6 +260,24 @@ TEST_F(Items, ATagEndsOnlyOnceTheCollectionIsWhole) {
   EXPECT_EQ(Outline(), L"a");
 }
 
+// A Tag that ends during Clear finds every item already gone, the one the host keeps too.
+TEST_F(Items, ClearEndsItemsFromTheLastOnceAllAreOut) {
+  std::wstring ends;
+  Fill(L"abcd");
+  const Object kept = Item(L"b");
+  for (const wchar_t* key : {L"a", L"c", L"d"}) {
+    Item(key).Set(L"Tag", Make<Farewell>([&, key] {
+                    ends += key;
+                    ends += std::to_wstring(kept.Int(L"Index")) + std::to_wstring(items.Int(L"Count"));
+                    if (items.Bool(L"Exists", L"b") || items.Bool(L"Exists", L"a")) ends += L" found";
+                  }));
+  }
+  items.Call(L"Clear");
+  EXPECT_EQ(ends, L"d00c00a00");
+  EXPECT_EQ(kept.Text(L"Key"), L"b");
+  EXPECT_EQ(Add(L"B", ListItemDefault).Int(L"Index"), 1);
+}
+
 TEST_F(Items, WhatAHostKeepsOutlivesRemovalAndTheControl) {
   const Object item = Add(L"old", GroupHeaderObject);
   const Object sub = AddSub(item, L"sub", MenuCheck);
