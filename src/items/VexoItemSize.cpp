@@ -71,11 +71,12 @@ int VexoItem::CaptionWidth() {
   return mCaptionWidth;
 }
 
-// A sub-item keeps the width of an old font until it is shown again.
+// An old width serves the layout until the next pass, and a sub-item keeps the width of an old font until
+// it is shown again.
 std::optional<int> VexoItem::MeasuredWidthOf(std::wstring_view text, TextFlags style) {
+  if (IsSubItem() || CachedCaptionWidth() == 0 || SizeDirty()) return std::nullopt;
   const bool sameStyle = mMeasuredBold == bool(style & tfBold) && mMeasuredItalic == bool(style & tfItalic);
-  if (IsSubItem() || CachedCaptionWidth() == 0 || !sameStyle || text != GetDisplayCaption())
-    return std::nullopt;
+  if (!sameStyle || text != GetDisplayCaption()) return std::nullopt;
   return mCaptionWidth;
 }
 
