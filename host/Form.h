@@ -84,9 +84,11 @@ class Form : public ScriptObject {
   // Posted, to look at the focus once it has come to rest.
   static constexpr UINT kCheckFocus = WM_USER;
 
-  // Kept from paint to paint: making it costs more than a page of items.
+  // Kept from paint to paint: making it costs more than a page of items, and so does putting it in a
+  // device context.
   struct Buffer {
     UniqueBitmap Bitmap;
+    UniqueDC DC;  // holds the bitmap
     Rect Area;
   };
 
@@ -103,7 +105,7 @@ class Form : public ScriptObject {
   std::optional<LRESULT> SurfaceMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   ComPtr<FormSite> MouseTarget(Point point) const;
   void Paint(HWND window);
-  void PaintThrough(HDC dc, HBITMAP bitmap, const Rect& invalid);
+  void PaintThrough(HDC dc, HDC buffer, const Rect& invalid);
 
   static ComPtr<FormSite> SiteOf(Control* control);
   void SetActive(Control* control);

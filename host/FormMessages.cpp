@@ -149,24 +149,25 @@ void Form::Paint(HWND window) {
   if (spare.Area.Intersect(invalid) != invalid) {
     spare.Area = Rect::At({}, std::max(ClientArea().right, invalid.right),
                           std::max(ClientArea().bottom, invalid.bottom));
+    spare.DC.reset(CreateCompatibleDC(dc));
     spare.Bitmap.reset(CreateCompatibleBitmap(dc, spare.Area.right, spare.Area.bottom));
+    SelectObject(spare.DC.get(), spare.Bitmap.get());
   }
-  PaintThrough(dc, spare.Bitmap.get(), invalid);
+  PaintThrough(dc, spare.DC.get(), invalid);
   if (Handle()) mBuffer = std::move(spare);
 }
 
-void Form::PaintThrough(HDC dc, HBITMAP bitmap, const Rect& invalid) {
-  const UniqueDC buffer(CreateCompatibleDC(dc));
-  const Selected selected(buffer.get(), bitmap);
-  SetViewportOrgEx(buffer.get(), -invalid.left, -invalid.top, nullptr);
-  SetBrushOrgEx(buffer.get(), -invalid.left, -invalid.top, nullptr);
-  IntersectClipRect(buffer.get(), invalid.left, invalid.top, invalid.right, invalid.bottom);
-  FillBackground(buffer.get(), invalid, mOptions.BackColor);
+void Form::PaintThrough(HDC dc, HDC buffer, const Rect& invalid) {
+  const SavedDC saved(buffer);
+  SetViewportOrgEx(buffer, -invalid.left, -invalid.top, nullptr);
+  SetBrushOrgEx(buffer, -invalid.left, -invalid.top, nullptr);
+  IntersectClipRect(buffer, invalid.left, invalid.top, invalid.right, invalid.bottom);
+  FillBackground(buffer, invalid, mOptions.BackColor);
   for (const auto& site : VisibleSites()) {
-    if (!site->Position().Intersect(invalid).IsEmpty()) site->Draw(buffer.get());
+    if (!site->Position().Intersect(invalid).IsEmpty()) site->Draw(buffer);
   }
-  BitBlt(dc, invalid.left, invalid.top, invalid.Width(), invalid.Height(), buffer.get(), invalid.left,
-         invalid.top, SRCCOPY);
+  BitBlt(dc, invalid.left, invalid.top, invalid.Width(), invalid.Height(), buffer, invalid.left, invalid.top,
+         SRCCOPY);
 }
 
 void Form::Invalidate() {

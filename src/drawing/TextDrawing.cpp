@@ -13,6 +13,8 @@ constexpr size_t kLongestCutText = 99;
 // text in batches.
 constexpr size_t kLongText = 4096;
 constexpr size_t kWrapBatch = 256;
+// The system lays a long line out in pieces.
+constexpr size_t kLongestPlainLine = 256;
 
 class StyledFont : Pinned {
  public:
@@ -75,18 +77,39 @@ int WrappedHeight(HDC dc, std::wstring_view text, const Rect& box) {
   return LimitPixels(height + WrappedExtent(dc, text, box).Height());
 }
 
+// The extent of a text on one line, asked of the system once at most.
+class LineSize {
+ public:
+  LineSize(HDC dc, std::wstring_view text, const std::optional<TextExtent>& known)
+      : mDC(dc), mText(text), mExtent(known) {}
+
+  std::wstring_view Text() const { return mText; }
+  const TextExtent& Get() {
+    if (!mExtent) {
+      SIZE extent{};
+      GetTextExtentPoint32W(mDC, mText.data(), Length(mText), &extent);
+      mExtent = {extent.cx, extent.cy};
+    }
+    return *mExtent;
+  }
+
+ private:
+  HDC mDC;
+  std::wstring_view mText;
+  std::optional<TextExtent> mExtent;
+};
+
 // Far cheaper than asking for an ellipsis, and true of nearly every text. A box is often made exactly
 // as wide as its text, and an exact fit needs no ellipsis.
-bool PlainlyFits(HDC dc, std::wstring_view text, int width) {
-  SIZE extent{};
-  return Length(text) <= width && GetTextExtentPoint32W(dc, text.data(), Length(text), &extent) &&
-         extent.cx <= width;
+bool PlainlyFits(LineSize& size, int width) {
+  return Length(size.Text()) <= width && size.Get().Width <= width;
 }
 
 // Nothing when the text fits `box` as it is.
-std::optional<std::wstring> WithEllipsis(HDC dc, std::wstring_view text, const Rect& box, TextFlags flags) {
+std::optional<std::wstring> WithEllipsis(HDC dc, LineSize& size, const Rect& box, TextFlags flags) {
+  const std::wstring_view text = size.Text();
   const Rect room = box.TrimRight(flags & tfDisabled ? 1 : 0);
-  if (PlainlyFits(dc, text, room.Width())) return std::nullopt;
+  if (PlainlyFits(size, room.Width())) return std::nullopt;
 
   std::wstring form(text);
   form.append(kEllipsis.size() + 1, L'\0');
@@ -121,15 +144,19 @@ bool WantsEllipsis(TextFlags flags) {
 }
 
 // Nothing when the text is shown whole. `layout` is where it is drawn, `box` what the caller gave.
-std::optional<std::wstring> Shorten(HDC dc, std::wstring_view text, const Rect& layout, const Rect& box,
+std::optional<std::wstring> Shorten(HDC dc, LineSize& size, const Rect& layout, const Rect& box,
                                     TextFlags flags) {
-  const auto form = WantsEllipsis(flags) ? WithEllipsis(dc, text, layout, flags) : std::nullopt;
-  const std::wstring_view shown = form ? *form : text;
+  const auto form = WantsEllipsis(flags) ? WithEllipsis(dc, size, layout, flags) : std::nullopt;
+  const std::wstring_view shown = form ? *form : size.Text();
 
   // The system keeps one character and the dots whether they fit or not.
   const bool isStub = form && shown.size() == kEllipsis.size() + 1 && shown.ends_with(kEllipsis);
   const bool mayCut = (flags & tfCutToFit) && !(flags & tfMultiLine) && shown.size() <= kLongestCutText;
-  if (isStub || (mayCut && WithEllipsis(dc, shown, box, flags))) return CutToFit(dc, shown, box.Width());
+  if (isStub) return CutToFit(dc, shown, box.Width());
+  if (mayCut) {
+    LineSize formSize(dc, shown, std::nullopt);
+    if (WithEllipsis(dc, form ? formSize : size, box, flags)) return CutToFit(dc, shown, box.Width());
+  }
   return form;
 }
 
@@ -172,10 +199,39 @@ UINT FormatOf(TextFlags flags) {
   return format;
 }
 
-void Write(HDC dc, std::wstring_view text, const Rect& layout, OleColor color, TextFlags flags) {
+// Shown as it is: no control characters, and no access-key marks where they count.
+bool IsLiteral(std::wstring_view text, bool prefixes) {
+  return std::ranges::none_of(text, [&](wchar_t c) { return c < L' ' || (prefixes && c == L'&'); });
+}
+
+// A line that needs none of the system's layout: no access keys, breaks or turn, and a mapping that
+// keeps the system from turning the box upside down.
+bool IsPlainLine(HDC dc, std::wstring_view text, TextFlags flags) {
+  return !(flags & (tfMultiLine | tfRotate90 | tfRotate270)) && text.size() <= kLongestPlainLine &&
+         IsLiteral(text, !(flags & tfNoPrefix)) && GetMapMode(dc) == MM_TEXT;
+}
+
+// Where the system's layout puts a single line; drawn at once, it gives the same pixels.
+void WriteLine(HDC dc, std::wstring_view text, const Rect& place, UINT format, const TextExtent& extent) {
+  const int x = format & DT_CENTER  ? (place.left + place.right - extent.Width) / 2
+                : format & DT_RIGHT ? place.right - extent.Width
+                                    : place.left;
+  const int y = place.top + place.Height() / 2 - extent.Height / 2;
+  const RECT clip = place.Native();
+  ExtTextOutW(dc, x, y, format & DT_NOCLIP ? 0 : ETO_CLIPPED, &clip, text.data(), Length(text), nullptr);
+}
+
+void Write(HDC dc, LineSize& size, const Rect& layout, OleColor color, TextFlags flags) {
+  const std::wstring_view text = size.Text();
+  const UINT format = FormatOf(flags);
+  const bool plain = IsPlainLine(dc, text, flags);
   const auto writeIn = [&](OleColor ink, const Rect& place) {
     const COLORREF old = SetTextColor(dc, TranslateColor(ink));
-    DrawTextUni(dc, text, place, FormatOf(flags));
+    if (plain) {
+      WriteLine(dc, text, place, format, size.Get());
+    } else {
+      DrawTextUni(dc, text, place, format);
+    }
     SetTextColor(dc, old);
   };
   if (!(flags & tfDisabled)) {
@@ -217,8 +273,15 @@ int GetTextWidth(HDC dc, std::wstring_view text, TextFlags flags) {
   return LimitPixels(width);
 }
 
+std::optional<TextExtent> LineExtentOf(std::wstring_view text, int width, int lineHeight) {
+  // A line far narrower than the room it was measured in cannot have wrapped there.
+  const bool unwrapped = width < kAmpleRoom.Width() / 4 && text.size() <= kLongText;
+  if (!unwrapped || width <= 0 || lineHeight <= 0 || !IsLiteral(text, true)) return std::nullopt;
+  return TextExtent{width, lineHeight};
+}
+
 bool DrawText(HDC dc, std::wstring_view text, const Rect& box, OleColor foreColor, TextFlags flags,
-              OleColor backColor) {
+              OleColor backColor, const std::optional<TextExtent>& known) {
   if (box.IsEmpty() || text.empty()) return true;
   const std::wstring stars(flags & tfPassword ? text.size() : 0, L'*');
   if (flags & tfPassword) text = stars;
@@ -235,8 +298,10 @@ bool DrawText(HDC dc, std::wstring_view text, const Rect& box, OleColor foreColo
 
   // A turned text has the whole height of its box, wherever its alignment puts it.
   const Rect room = flags & tfRotate90 ? layout.WithWidth(box.Height()) : layout;
-  const std::optional<std::wstring> shortened = Shorten(dc, text, room, box, flags);
-  Write(dc, shortened ? *shortened : text, layout, foreColor, flags);
+  LineSize size(dc, text, flags & tfPassword ? std::nullopt : known);
+  const std::optional<std::wstring> shortened = Shorten(dc, size, room, box, flags);
+  LineSize shortenedSize(dc, shortened ? std::wstring_view(*shortened) : std::wstring_view(), std::nullopt);
+  Write(dc, shortened ? shortenedSize : size, layout, foreColor, flags);
   return !shortened;
 }
 

@@ -14,8 +14,18 @@ int GetTextHeight(HDC dc, std::wstring_view text, const Rect& box, TextFlags fla
 // The width of the text's longest line; only tfBold and tfItalic count.
 int GetTextWidth(HDC dc, std::wstring_view text, TextFlags flags);
 
-// False when the text had to be shortened.
+// A text's extent on one line, in the style of its flags.
+struct TextExtent {
+  int Width = 0;
+  int Height = 0;
+};
+
+// The extent of a single line from its width by GetTextWidth and the height of a line of the font.
+// Nothing when the system would have measured more than the letters: access keys, breaks, wrapping.
+std::optional<TextExtent> LineExtentOf(std::wstring_view text, int width, int lineHeight);
+
+// False when the text had to be shortened. A caller that has measured the text already may say so.
 bool DrawText(HDC dc, std::wstring_view text, const Rect& box, OleColor foreColor, TextFlags flags,
-              OleColor backColor = kNoColor);
+              OleColor backColor = kNoColor, const std::optional<TextExtent>& known = std::nullopt);
 
 }  // namespace vexo::modAPI

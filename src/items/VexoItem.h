@@ -188,6 +188,8 @@ class VexoItem : public Automation<_VexoItem>, public KeyedElement {
   // Measures a caption that has no width yet; the second leaves such a width at 0.
   int CaptionWidth();
   int CachedCaptionWidth();
+  // The cached width of `text` in `style` (tfBold, tfItalic), when that is what was measured.
+  std::optional<int> MeasuredWidthOf(std::wstring_view text, TextFlags style);
   // The caption waits for the next paint to be measured again.
   bool SizeDirty() const;
   void MarkSizeDirty();
@@ -253,6 +255,7 @@ class VexoItem : public Automation<_VexoItem>, public KeyedElement {
   void SetSelectedStyle(TextFlags style);
 
   void CatchUpWithPasses();
+  void MeasureCaption(ItemOwner& owner, TextFlags style);
   void BeforeCaptionChange();
   void AfterCaptionChange();
   void MeasureAgain();
@@ -315,6 +318,8 @@ class VexoItem : public Automation<_VexoItem>, public KeyedElement {
   bool mAutoWidth = true;
   bool mAutoHeight = true;
   bool mSizeDirty = false;
+  bool mMeasuredBold : 1 = false;  // the style that mCaptionWidth is of
+  bool mMeasuredItalic : 1 = false;
   unsigned mSeenPass = 0;  // the measuring pass that mCaptionWidth and mSizeDirty are up to date with
   int mCaptionWidth = 0;
   int mFixedWidth = 0;

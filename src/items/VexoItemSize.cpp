@@ -20,9 +20,14 @@ void VexoItem::CatchUpWithPasses() {
   const MeasurePasses passes = owner->Passes();
   const unsigned seen = std::exchange(mSeenPass, passes.Last);
   if (seen == passes.Last) return;
-  if (std::exchange(mSizeDirty, false) || (!IsSubItem() && passes.LastForced > seen)) {
-    mCaptionWidth = LimitPixels(owner->MeasureCaption(GetDisplayCaption(), owner->PresentStyleOf(*this)));
-  }
+  if (std::exchange(mSizeDirty, false) || (!IsSubItem() && passes.LastForced > seen))
+    MeasureCaption(*owner, owner->PresentStyleOf(*this));
+}
+
+void VexoItem::MeasureCaption(ItemOwner& owner, TextFlags style) {
+  mCaptionWidth = LimitPixels(owner.MeasureCaption(GetDisplayCaption(), style));
+  mMeasuredBold = style & tfBold;
+  mMeasuredItalic = style & tfItalic;
 }
 
 // The old caption's width holds until the next paint; one that nobody asked for is not worth measuring.
@@ -61,9 +66,17 @@ int VexoItem::CachedCaptionWidth() {
 
 int VexoItem::CaptionWidth() {
   ItemOwner* owner = mOwner.Get();
-  if (CachedCaptionWidth() == 0 && !mCaption.empty() && owner) {
-    mCaptionWidth = LimitPixels(owner->MeasureCaption(GetDisplayCaption(), mStyle & (tfBold | tfItalic)));
-  }
+  if (CachedCaptionWidth() == 0 && !mCaption.empty() && owner)
+    MeasureCaption(*owner, mStyle & (tfBold | tfItalic));
+  return mCaptionWidth;
+}
+
+// An old width serves the layout until the next pass, and a sub-item keeps the width of an old font until
+// it is shown again.
+std::optional<int> VexoItem::MeasuredWidthOf(std::wstring_view text, TextFlags style) {
+  if (IsSubItem() || CachedCaptionWidth() == 0 || SizeDirty()) return std::nullopt;
+  const bool sameStyle = mMeasuredBold == bool(style & tfBold) && mMeasuredItalic == bool(style & tfItalic);
+  if (!sameStyle || text != GetDisplayCaption()) return std::nullopt;
   return mCaptionWidth;
 }
 

@@ -47,6 +47,15 @@ bool NeedsDarkEdges(const PaintValues& p) {
          TranslateColor(p.Item.HotAreaBackColor()) != TranslateColor(kButtonFace);
 }
 
+// The layout measured the caption already, in the font of the paint.
+std::optional<modAPI::TextExtent> KnownExtent(const PaintValues& p, std::wstring_view text, TextFlags flags) {
+  // The line height is that of the plain font.
+  constexpr TextFlags kReshaping = tfBold | tfItalic | tfSmall | tfRotate90 | tfRotate270 | tfPassword;
+  if (flags & kReshaping) return std::nullopt;
+  const std::optional<int> width = p.Item.MeasuredWidthOf(text, tfNone);
+  return width ? modAPI::LineExtentOf(text, *width, p.LineHeight) : std::nullopt;
+}
+
 // A handler may have removed the item since the paint began.
 Placer* PlacerFor(const PaintValues& p) { return p.Item.IsInControl() ? p.Context.placer : nullptr; }
 
@@ -126,7 +135,9 @@ bool PaintValues::DrawText(std::wstring_view text, const Rect& rect, TextFlags e
   // A box that was made to the caption's width lacks the pixel for the emboss.
   const bool tight =
       DisabledLook && !(extra & (tfRight | tfRotate90)) && rect.Width() == Item.CachedCaptionWidth();
-  return modAPI::DrawText(DC, text, rect.Grow(tight ? 1 : 0, 0), ForeColor, Flags | extra);
+  const TextFlags flags = Flags | extra;
+  return modAPI::DrawText(DC, text, rect.Grow(tight ? 1 : 0, 0), ForeColor, flags, kNoColor,
+                          KnownExtent(*this, text, flags));
 }
 
 bool PaintValues::DrawTextWithTip(std::wstring_view text, const Rect& rect, TextFlags extra) const {

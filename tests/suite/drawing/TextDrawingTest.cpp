@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "KytVexoUI.h"
 #include "drawing/Fonts.h"
+#include "host/Screenshot.h"
 #include "tests/suite/Canvas.h"
 #include "tests/suite/ImportCalls.h"
 
@@ -16,6 +18,8 @@ constexpr OleColor kRed = RGB(255, 0, 0);
 // Where the drawing code finds these system functions.
 extern "C" decltype(&DrawTextW) importedDrawTextW asm("__imp__DrawTextW@20");
 extern "C" decltype(&GetDC) importedGetDC asm("__imp__GetDC@4");
+extern "C" decltype(&GetTextExtentPoint32W) importedGetTextExtentPoint32W asm(
+    "__imp__GetTextExtentPoint32W@16");
 
 class TextDrawing : public testing::Test {
  protected:
@@ -57,11 +61,114 @@ TEST_F(TextDrawing, ShortensWhatDoesNotFitAndSaysSo) {
   }
 }
 
-TEST_F(TextDrawing, ATextThatFitsExactlyIsNotMeasuredAgainForAnEllipsis) {
-  const int width = Width(L"Button");
-  const ImportCalls<importedDrawTextW> calls;
-  EXPECT_TRUE(DrawText(mCanvas, L"Button", {0, 0, width, 16}, kRed, tfEllipsis | tfCutToFit));
-  EXPECT_EQ(calls.Count(), 1);
+TEST_F(TextDrawing, ALineThatFitsIsMeasuredOnceOrNotAtAllWhenItsExtentIsKnown) {
+  const Rect box{0, 0, Width(L"Button"), 16};
+  const auto known = LineExtentOf(L"Button", GetTextWidth(mCanvas, L"Button", tfNone),
+                                  MeasureText(mCanvas, L"Ag", tfNone).Height());
+  const ImportCalls<importedDrawTextW> laidOut;
+  for (const auto& [extent, measures] : {std::pair{std::optional<TextExtent>(), 1}, {known, 0}}) {
+    const ImportCalls<importedGetTextExtentPoint32W> measured;
+    EXPECT_TRUE(DrawText(mCanvas, L"Button", box, kRed, tfEllipsis | tfCutToFit, kNoColor, extent));
+    EXPECT_EQ(measured.Count(), measures);
+  }
+  EXPECT_EQ(laidOut.Count(), 0);
+}
+
+TEST(TextExtents, AreKnownFromAWidthOnlyForLinesThatTheSystemMeasuresByTheirLetters) {
+  EXPECT_TRUE(LineExtentOf(L"Plain words", 60, 13));
+  for (const wchar_t* text : {L"B&utton", L"Two\nlines", L"Tab\tstop"})
+    EXPECT_FALSE(LineExtentOf(text, 60, 13)) << text;
+  // As wide as that, it may have wrapped where it was measured.
+  EXPECT_FALSE(LineExtentOf(L"Plain words", 5000, 13));
+  EXPECT_FALSE(LineExtentOf(L"Plain words", 60, 0));
+}
+
+// A line is placed as the system would place it, in every alignment, font and style, and in boxes that it
+// fits, fits exactly, misses by a pixel, overflows, or overhangs at the top.
+TEST_F(TextDrawing, ALineLooksAsTheSystemsLayoutWouldDrawIt) {
+  const UniqueFont fonts[] = {
+      nullptr,  // the canvas's own
+      UniqueFont(CreateFontW(-17, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, ANTIALIASED_QUALITY, 0,
+                             L"Liberation Serif")),
+      CreateSystemFont(fsUseSystemMessageFont, false),
+  };
+  const std::wstring_view texts[] = {L"Item 4711",
+                                     L"Wg",
+                                     L"Two  spaces ",
+                                     L" office fit",
+                                     L"a&b",
+                                     L"\u0416\u0436z",
+                                     L"\u05e9\u05dc\u05d5\u05dd abc"};
+  const TextFlags styles[] = {tfNone,
+                              tfCenter,
+                              tfRight,
+                              tfCenter | tfRight,
+                              tfEllipsis,
+                              tfEllipsis | tfCenter,
+                              tfEllipsis | tfRight,
+                              tfEllipsis | tfNoPrefix | tfCenter,
+                              tfEllipsis | tfBold,
+                              tfEllipsis | tfItalic | tfUnderline | tfCenter,
+                              tfSmall | tfRight,
+                              tfDisabled | tfEllipsis,
+                              tfDisabled | tfGrey | tfCenter};
+  const COLORREF inks[] = {TranslateColor(kRed), TranslateColor(kButtonHighlight),
+                           TranslateColor(kButtonShadow)};
+
+  // The system's own layout, as DrawText once asked for every line.
+  const auto drawBySystem = [&](std::wstring_view text, const Rect& box, TextFlags flags) {
+    const UniqueFont styled = CreateDerivedFont(mCanvas, flags);
+    const Selected selected(mCanvas, styled.get());
+    const bool ellipsis = (flags & (tfEllipsis | tfNoPrefix)) == tfEllipsis;
+    const UINT format = DT_SINGLELINE | DT_VCENTER | (flags & tfCenter ? DT_CENTER : 0) |
+                        (flags & tfRight ? DT_RIGHT : 0) | (flags & tfNoPrefix ? DT_NOPREFIX : 0) |
+                        (ellipsis ? DT_NOCLIP | DT_END_ELLIPSIS : 0);
+    const auto write = [&](COLORREF ink, const Rect& place) {
+      SetTextColor(mCanvas, ink);
+      RECT native = place.Native();
+      DrawTextW(mCanvas, text.data(), text.size(), &native, format);
+    };
+    if (!(flags & tfDisabled)) return write(inks[0], box);
+    if (flags & tfGrey) return write(TranslateColor(kGrayText), box);
+    write(inks[1], box.Offset(1, 1));
+    write(inks[2], box);
+  };
+  const auto shot = [&](const std::function<void()>& draw) {
+    mCanvas.Clear();
+    draw();
+    return host::Screenshot(mCanvas, mCanvas.Bounds());
+  };
+
+  for (const UniqueFont& font : fonts) {
+    const Selected selected(mCanvas, font.get());
+    const int lineHeight = MeasureText(mCanvas, L"Ag", tfNone).Height();
+    for (const std::wstring_view text : texts) {
+      for (const TextFlags flags : styles) {
+        const int width = MeasureText(mCanvas, text, flags & (tfBold | tfItalic | tfSmall)).Width();
+        const bool ellipsis = (flags & (tfEllipsis | tfNoPrefix)) == tfEllipsis;
+        // An emboss needs a pixel more.
+        const int spare = flags & tfDisabled ? 1 : 0;
+        std::vector<Rect> boxes{{4, 3, 4 + width + 7, 3 + lineHeight + 4},
+                                {0, -5, width + spare, lineHeight - 2},
+                                {2, 2, 2 + width + spare, 2 + lineHeight - 3}};
+        // A single letter with dots would be cut further.
+        if (!spare && (!ellipsis || text.size() > 3)) boxes.push_back({0, 1, width - 1, 18});
+        if (!ellipsis) boxes.push_back({0, 0, width / 2 + 1, lineHeight});
+        for (const Rect& box : boxes) {
+          SCOPED_TRACE(testing::Message() << testing::PrintToString(std::wstring(text)) << " flags " << flags
+                                          << " box " << box.left << "," << box.top << "," << box.right << ","
+                                          << box.bottom << " font " << (&font - fonts));
+          const auto expected = shot([&] { drawBySystem(text, box, flags); });
+          bool whole = false;
+          EXPECT_EQ(shot([&] { whole = DrawText(mCanvas, text, box, kRed, flags); }), expected);
+          EXPECT_EQ(whole, !ellipsis || width <= box.Width() - spare);
+          if (flags & (tfBold | tfItalic | tfSmall)) continue;
+          const auto known = LineExtentOf(text, GetTextWidth(mCanvas, text, tfNone), lineHeight);
+          EXPECT_EQ(shot([&] { DrawText(mCanvas, text, box, kRed, flags, kNoColor, known); }), expected);
+        }
+      }
+    }
+  }
 }
 
 TEST_F(TextDrawing, DisabledTextIsEmbossedOrGrey) {

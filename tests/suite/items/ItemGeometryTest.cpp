@@ -138,6 +138,24 @@ TEST_F(ItemGeometry, ACaptionKeepsItsWidthUntilTheNextPassAndIsMeasuredOnlyWhenA
   EXPECT_EQ(owner.measured, 1);
 }
 
+TEST_F(ItemGeometry, AWidthServesForDrawingOnlyTheTextAndStyleThatItWasMeasuredIn) {
+  VexoItem& item = Add(ListItemDefault, L"Four");
+  VexoItem& sub = *item.SubItems()->AddItem(0, {}, L"Sub", ListItemDefault).Get();
+  ++owner.passes.Last;
+  EXPECT_EQ(item.MeasuredWidthOf(L"Four", tfNone), 20);
+  EXPECT_EQ(item.MeasuredWidthOf(L"Four", tfBold), std::nullopt);
+  EXPECT_EQ(item.MeasuredWidthOf(L"Five", tfNone), std::nullopt);
+  EXPECT_EQ(sub.CaptionWidth(), 15);
+  EXPECT_EQ(sub.MeasuredWidthOf(L"Sub", tfNone), std::nullopt) << "it may be of an old font";
+
+  item.SetCaption(L"Seven..");
+  EXPECT_EQ(item.MeasuredWidthOf(L"Seven..", tfNone), std::nullopt) << "the old width holds for the layout";
+  item.SetBold(true);
+  ++owner.passes.Last;
+  EXPECT_EQ(item.MeasuredWidthOf(L"Seven..", tfBold), 42);
+  EXPECT_EQ(item.MeasuredWidthOf(L"Seven..", tfNone), std::nullopt);
+}
+
 TEST_F(ItemGeometry, DisplayCaption) {
   const std::tuple<VexoItemType, const wchar_t*, const wchar_t*> cases[] = {
       {MenuDefault, L"Open", L"Open       Ctrl+O"},
