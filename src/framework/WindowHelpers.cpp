@@ -54,6 +54,13 @@ Point GetCursorClientPos(HWND window) {
   return cursor;
 }
 
+Point GetMessageClientPos(HWND window) {
+  const DWORD position = GetMessagePos();
+  Point point{static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
+  ScreenToClient(window, &point);
+  return point;
+}
+
 short HeldButtons() {
   return (IsKeyDown(VK_LBUTTON) ? bmLeft : 0) | (IsKeyDown(VK_RBUTTON) ? bmRight : 0) |
          (IsKeyDown(VK_MBUTTON) ? bmMiddle : 0);

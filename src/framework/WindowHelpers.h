@@ -40,6 +40,8 @@ Rect ClientRectOf(HWND window);
 Point ToScreen(HWND window, Point client);
 Point CursorPos();
 Point GetCursorClientPos(HWND window);
+// Where the pointer was when the message being handled came, which in a quick burst is not where it is now.
+Point GetMessageClientPos(HWND window);
 
 inline Point PointOf(LPARAM packed) {
   return {static_cast<short>(LOWORD(packed)), static_cast<short>(HIWORD(packed))};

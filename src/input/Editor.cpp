@@ -217,7 +217,7 @@ bool Editor::FilterMessage(UINT message, WPARAM& wParam) {
 
 bool Editor::AllowsContextMenu() {
   const ControlSite& site = mControl.site;
-  const Point at = modAPI::GetCursorClientPos(mControl.GetContainerHwnd()) - site.Origin();
+  const Point at = modAPI::GetMessageClientPos(mControl.GetContainerHwnd()) - site.Origin();
   const float x = site.ConvertScaleX(at.x, smPixels, smContainerPosition);
   const float y = site.ConvertScaleY(at.y, smPixels, smContainerPosition);
   return mControl.events.BeforeContextMenu(EditedItem().Get(), x, y) == Verdict::Proceed;

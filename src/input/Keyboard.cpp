@@ -32,7 +32,7 @@ bool Listens(const Control& control) {
 void EndLostPress(Control& control) {
   const HWND container = control.GetContainerHwnd();
   if (!container || !control.mouse.LeftButtonDown() || (modAPI::HeldButtons() & (bmLeft | bmRight))) return;
-  modAPI::SendInTurn(container, WM_LBUTTONUP, 0, modAPI::Packed(modAPI::GetCursorClientPos(container)));
+  modAPI::SendInTurn(container, WM_LBUTTONUP, 0, modAPI::Packed(modAPI::GetMessageClientPos(container)));
 }
 
 // None at either end, where the container moves on to its next control.

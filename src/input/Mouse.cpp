@@ -157,7 +157,7 @@ void Mouse::Handle(const MouseMessage& message, Point point, bool wasOverBar) {
       return DoubleClick(message.Id, point);
     case WM_MOUSEHOVER:
       mMouseOverBar = wasOverBar;
-      return Hover();
+      return Hover(point);
   }
 }
 
@@ -233,7 +233,7 @@ void Mouse::DoubleClick(UINT message, Point point) {
   }
 }
 
-void Mouse::Hover() {
+void Mouse::Hover(Point point) {
   HotTracking& hot = mControl.hot;
   const ComPtr<VexoItem> item = hot.HotItem();
   if (!item || !item->Enabled() || !item->HotTrackSelect()) return;
@@ -249,8 +249,7 @@ void Mouse::Hover() {
   if (!item->Traits().HasDropMenu) {
     mControl.selection.ItemClick(*item.Get());
   } else if (!item->DroppedDown()) {
-    PostMessageW(container, WM_LBUTTONDOWN, MK_LBUTTON,
-                 modAPI::Packed(modAPI::GetCursorClientPos(container)));
+    PostMessageW(container, WM_LBUTTONDOWN, MK_LBUTTON, modAPI::Packed(point + mControl.site.Origin()));
   }
 }
 

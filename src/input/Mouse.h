@@ -57,7 +57,8 @@ class Mouse : Pinned {
   void Press(short button, Point point);
   void Release(short button, Point point);
   void DoubleClick(UINT message, Point point);
-  void Hover();
+  // `point` is where the pointer rested, in the control.
+  void Hover(Point point);
 
   // The release comes before the menu of its press could open, as after a tap.
   bool HoldsBackRelease(const MouseMessage& message) const;
