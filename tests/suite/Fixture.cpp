@@ -78,6 +78,15 @@ void ControlTest::Resize(int width, int height) {
   site->Move(site->Position().WithWidth(width).WithHeight(height));
 }
 
+Point ControlTest::ShowSizeGrip() {
+  ui.Set(L"Orientation", orHorizontal);
+  Add(L"status", PanelText);
+  Resize(300, 22);
+  site->SetAlignment(host::Align::Bottom);
+  Paint();
+  return ToScreen({site->Position().Width() - 4, 18});
+}
+
 Object ControlTest::Add(const std::wstring& key, VexoItemType type, std::optional<std::wstring> caption) {
   return items.Call(L"Add", 0, key, caption.value_or(key), type);
 }

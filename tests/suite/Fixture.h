@@ -43,6 +43,9 @@ class ControlTest : public testing::Test {
   // No border and no caption.
   void MakePlain();
   void Resize(int width, int height);
+  // A status bar aligned to the bottom of the form, painted, with its size grip at the returned point on
+  // the screen.
+  Point ShowSizeGrip();
 
   // The caption is the key unless one is given.
   Object Add(const std::wstring& key, VexoItemType type, std::optional<std::wstring> caption = {});

@@ -170,13 +170,8 @@ TEST_P(RoutingTest, KeysAreLeftToAMenuOfTheForm) {
 
 TEST_P(RoutingTest, TheSizeGripSizesTheForm) {
   MakePlain();
-  ui.Set(L"Orientation", orHorizontal);
-  Add(L"status", PanelText);
-  Resize(300, 22);
-  site->SetAlignment(host::Align::Bottom);
-  Paint();
+  const Point grip = ShowSizeGrip();
   const Rect before = WindowRect(form->Handle());
-  const Point grip = ToScreen({site->Position().Width() - 4, 18});
   mouse::MoveTo(grip);
   RunModal([] { mouse::Press(); },
            {{[] { return GetCapture() != nullptr; }, [&] { mouse::MoveTo(grip + Point(30, 20)); }},

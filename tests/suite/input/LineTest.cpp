@@ -524,13 +524,8 @@ TEST_P(LineTest, AFastDragOnTheSizeGripSizesTheForm) {
          formOptions.Frame = host::Border::Sizable;
          undo.push_back([this] { formOptions.Frame = host::FormOptions().Frame; });
          SetUp();
-         ui.Set(L"Orientation", orHorizontal);
-         Add(L"status", PanelText);
-         Resize(300, 22);
-         site->SetAlignment(host::Align::Bottom);
-         Paint();
+         grip = ShowSizeGrip();
          before = WindowRect(form->Handle());
-         grip = ToScreen({site->Position().Width() - 4, 18});
        },
        [&] {
          using enum Stroke::Kind;
