@@ -71,21 +71,22 @@ InputLine::Work::~Work() {
   mLine.Continue(mHops);
 }
 
-void InputLine::NoteKey(WPARAM key, LPARAM flags, bool press) {
-  if (!Busy()) return;
+Modifiers& InputLine::Model() {
   if (!mModel) mModel = Modifiers::Now();
-  mModel->Apply(key, flags, press);
+  return *mModel;
+}
+
+void InputLine::NoteKey(WPARAM key, LPARAM flags, bool press) {
+  if (Busy()) Model().Apply(key, flags, press);
 }
 
 void InputLine::Queue(std::function<void()> work, bool counts) {
-  if (!mModel) mModel = Modifiers::Now();
-  mTurns.push_back({std::move(work), *mModel, counts});
+  mTurns.push_back({std::move(work), Model(), counts});
   mCounting += counts;
 }
 
 void InputLine::QueueFirst(std::function<void()> work) {
-  if (!mModel) mModel = Modifiers::Now();
-  mTurns.push_front({std::move(work), *mModel});
+  mTurns.push_front({std::move(work), Model()});
   ++mCounting;
 }
 
@@ -93,9 +94,8 @@ bool InputLine::Defers(HWND window, UINT message, WPARAM wParam, LPARAM lParam, 
   if (mInTurn == Message{window, message, wParam, lParam}) return false;
   if (!Waits() && !(whileWorking && mWorking)) return false;
   const bool mouse = message >= WM_MOUSEFIRST && message <= WM_MOUSELAST;
-  if (!mModel) mModel = Modifiers::Now();
-  const Modifiers state = mouse ? mModel->WithButtons(wParam) : *mModel;
-  mTurns.push_back({[=, this] { SendAgain(window, message, wParam, lParam); }, state});
+  mTurns.push_back({[=, this] { SendAgain(window, message, wParam, lParam); },
+                    mouse ? Model().WithButtons(wParam) : Model()});
   ++mCounting;
   return true;
 }

@@ -108,6 +108,8 @@ class InputLine : Pinned {
     friend bool operator==(const Message&, const Message&) = default;
   };
 
+  // The modifiers as of the last key that came, from now on until nothing is busy.
+  Modifiers& Model();
   void SendAgain(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void Continue(LPARAM hops = 0);
   void GoOn();
