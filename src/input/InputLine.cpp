@@ -1,7 +1,6 @@
 #include "input/InputLine.h"
 
 #include "framework/Error.h"
-#include "framework/WindowHelpers.h"
 #include "input/ModuleState.h"
 
 namespace vexo::modAPI {
@@ -152,7 +151,7 @@ void InputLine::GoOn() {
     mCounting -= turn.Counts;
     const ScopedValue working(mWorking, true);
     // After a pause, each would find the controls painted, and laid out, as the input before it left them.
-    for (const HWND container : Containers()) PaintWhatIsDue(container);
+    PaintControls();
     // A click is worked with the buttons of its moment, and leaves them as the input since has made them.
     const auto buttons =
         turn.State.HasButtons() ? std::optional(Modifiers::Now(Modifiers::kButtons)) : std::nullopt;

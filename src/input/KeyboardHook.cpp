@@ -14,10 +14,6 @@ namespace {
 
 constexpr LPARAM kTransitionBits = LPARAM(0xC0000000);
 
-void PaintControls() {
-  for (const HWND container : Containers()) PaintWhatIsDue(container);
-}
-
 class Keys : Pinned {
  public:
   // True when the key is swallowed.

@@ -1,6 +1,7 @@
 #include "input/ModuleState.h"
 
 #include "framework/Handles.h"
+#include "framework/WindowHelpers.h"
 #include "render/StatusPanels.h"
 
 namespace vexo::modAPI {
@@ -131,6 +132,10 @@ ComPtr<Control> ControlFromPointer(uintptr_t address) {
     }
   }
   return nullptr;
+}
+
+void PaintControls() {
+  for (const HWND container : Containers()) PaintWhatIsDue(container);
 }
 
 void NotifyControls(HWND window, PanelKind changed) {
