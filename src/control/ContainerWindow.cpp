@@ -156,7 +156,7 @@ LRESULT AnswerAboutItem(WPARAM question, uintptr_t address) {
 }
 
 Answer RegisteredMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (const Answer answer = Line().HandleMessage(window, message, wParam, lParam)) return answer;
+  if (const Answer answer = HandleLineMessage(window, message, wParam, lParam)) return answer;
   const ModuleState& state = Module();
   if (message == state.MsgVexoUI && lParam > 0) return AnswerAboutControl(wParam, lParam);
   if (message == state.MsgVexoItem && lParam > 0) return AnswerAboutItem(wParam, lParam);
@@ -166,18 +166,29 @@ Answer RegisteredMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam
   return HandleMenuMessage(message, wParam, lParam);
 }
 
-// A click on the controls is their input: it waits for the work of what came before it, and what comes while
-// it is worked waits for it. The pointer's moves wait only behind input that waits.
+// A click on the controls is their input, and takes its turn in the form's line. The pointer's moves wait
+// only behind input that waits.
 Answer ClientMouseMessage(HWND window, UINT message, WPARAM wParam, LPARAM position) {
   if (ControlsOn(window).empty())
     return SwallowedIf(DispatchMouseMessage(window, message, PointOf(position)));
   StartHoverPoll(window, message);
   const bool click = message != WM_MOUSEMOVE && message != WM_MOUSEHOVER;
   const bool ours = click && ClaimsClick(window, PointOf(position));
-  if (Line().Defers(window, message, wParam, position, ours)) return 0;
+  InputLine& line = LineOf(window);
+  if (line.Defers(window, message, wParam, position, ours)) return 0;
   std::optional<InputLine::Work> work;
-  if (ours) work.emplace(Line());
+  if (ours) work.emplace(line);
   return SwallowedIf(DispatchMouseMessage(window, message, PointOf(position)));
+}
+
+// A turn of the wheel is the focused control's input, as a click is.
+Answer MouseWheel(HWND window, WPARAM wheel, LPARAM position) {
+  const ComPtr<Control> focused = GetFocusControl();
+  if (!focused) return std::nullopt;
+  InputLine& line = LineOf(window);
+  if (line.Defers(window, WM_MOUSEWHEEL, wheel, position, true)) return 0;
+  const InputLine::Work work(line);
+  return SwallowedIf(focused->mouse.HandleMouseWheel(wheel));
 }
 
 void TimeChanged(HWND window) {
@@ -203,10 +214,8 @@ Answer ContainerWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
       StopHoverPoll(window);
       DispatchMouseMessage(window, message, std::nullopt);
       break;
-    case WM_MOUSEWHEEL: {
-      const ComPtr<Control> focused = GetFocusControl();
-      return SwallowedIf(focused && focused->mouse.HandleMouseWheel(wParam));
-    }
+    case WM_MOUSEWHEEL:
+      return MouseWheel(window, wParam, lParam);
     case WM_NCHITTEST:
       // The pointer may have moved on since: a quick drag starts where it was.
       return SwallowedIf(HitTestControls(window, PointOf(lParam)), HTBOTTOMRIGHT);

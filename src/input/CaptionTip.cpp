@@ -78,7 +78,7 @@ std::optional<LRESULT> CaptionTip::HandleMessage(HWND box, UINT message, WPARAM 
   if (message < WM_MOUSEFIRST || message > WM_MBUTTONDBLCLK) return std::nullopt;
   // A click on the box is one on the control, and takes its turn as one.
   const bool click = message != WM_MOUSEMOVE;
-  modAPI::InputLine& line = modAPI::Line();
+  modAPI::InputLine& line = modAPI::LineOf(mControl.GetContainerHwnd());
   if (line.Defers(box, message, wParam, lParam, click)) return 0;
   std::optional<modAPI::InputLine::Work> work;
   if (click) work.emplace(line);

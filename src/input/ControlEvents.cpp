@@ -1,5 +1,7 @@
 #include "input/ControlEvents.h"
 
+#include "input/InputLine.h"
+
 namespace vexo {
 namespace {
 
@@ -17,12 +19,14 @@ void ControlEvents::Change(VexoItem& item, std::wstring_view propertyName) {
 }
 
 short ControlEvents::KeyPress(short keyAscii) {
+  const auto before = BeforeAction();
   Raise(DISPID_KEYPRESS, {ByReference(VT_I2, &keyAscii)});
   return keyAscii;
 }
 
 LateBound ControlEvents::CustomDropDown(VexoItem& item) {
   ComPtr<IDispatch> dropDownObject;
+  const auto before = BeforeAction();
   RaiseFor(evCustomDropDown, &item, {ByReference(VT_DISPATCH, dropDownObject.GetAddressOf())});
   return LateBound(dropDownObject.Get());
 }
@@ -30,6 +34,7 @@ LateBound ControlEvents::CustomDropDown(VexoItem& item) {
 EditOptions ControlEvents::BeforeEdit(VexoItem& item) {
   EditOptions options;
   VARIANT_BOOL locked = VARIANT_FALSE;
+  const auto before = BeforeAction();
   RaiseFor(evBeforeEdit, &item,
            {ByReference(VT_I4, &options.SelStart), ByReference(VT_I4, &options.SelLength),
             ByReference(VT_I4, &options.MaxLength), ByReference(VT_BOOL, &locked)});
@@ -58,6 +63,7 @@ void ControlEvents::RaiseMouse(DISPID event, const MouseEvent& mouse) {
 }
 
 short ControlEvents::RaiseKey(DISPID event, short keyCode, short shift) {
+  const auto before = BeforeAction();
   Raise(event, {ByReference(VT_I2, &keyCode), Variant(shift)});
   return keyCode;
 }
@@ -65,8 +71,13 @@ short ControlEvents::RaiseKey(DISPID event, short keyCode, short shift) {
 Verdict ControlEvents::Ask(DISPID event, VexoItem* item, Arguments others) {
   VARIANT_BOOL cancel = VARIANT_FALSE;
   others.push_back(ByReference(VT_BOOL, &cancel));
+  const auto before = BeforeAction();
   RaiseFor(event, item, std::move(others));
   return cancel ? Verdict::Cancel : Verdict::Proceed;
+}
+
+std::unique_ptr<modAPI::InputLine::BeforeAction> ControlEvents::BeforeAction() const {
+  return std::make_unique<modAPI::InputLine::BeforeAction>(modAPI::LineOf(mSite.ContainerWindow()));
 }
 
 }  // namespace vexo

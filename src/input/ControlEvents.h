@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ControlSite.h"
+#include "input/InputLine.h"
 #include "items/VexoItem.h"
 
 namespace vexo {
@@ -81,6 +82,8 @@ class ControlEvents {
   Verdict BeforeContextMenu(VexoItem* item, float x, float y);
 
   void Scroll() { Raise(evScroll); }
+  // While the result lives, what is raised comes before its input acts, and keys for the controls wait.
+  [[nodiscard]] std::unique_ptr<modAPI::InputLine::BeforeAction> BeforeAction() const;
   void Paint() { Raise(evPaint); }
   void Error(int number, std::wstring_view source, std::wstring_view description);
 

@@ -95,6 +95,8 @@ void DropDowns::OpenItemDropDown(VexoItem& item) {
 
 void DropDowns::OpenList(VexoItem& item) {
   if (!CanOpenFor(item) || mControl.events.BeforeDropDown(item) == Verdict::Cancel) return;
+  // The messages that the opening lets through may hold keys, which act once the list is open.
+  const auto before = mControl.events.BeforeAction();
   if (const auto previous = modAPI::GetDropDownControl()) previous->dropDowns.CloseDropDown();
   if (!CanOpenFor(item)) return;
   Quietly([&] { item.SetSelected(true); });

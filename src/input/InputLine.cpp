@@ -1,7 +1,11 @@
 #include "input/InputLine.h"
 
+#include <memory>
+
 #include "framework/Error.h"
+#include "framework/WindowHelpers.h"
 #include "input/ModuleState.h"
+#include "input/Selection.h"
 
 namespace vexo::modAPI {
 namespace {
@@ -13,7 +17,88 @@ UINT LineMessage() {
   return message;
 }
 
+struct Message {
+  HWND Window;
+  UINT Id;
+  WPARAM WParam;
+  LPARAM LParam;
+  friend bool operator==(const Message&, const Message&) = default;
+};
+
+HWND FormOfWindow(HWND window) {
+  const HWND form = window ? GetAncestor(window, GA_ROOT) : nullptr;
+  return form ? form : window;
+}
+
+// What the lines of a thread share: the keyboard, and the window that their marks come back to.
+struct Lines : Pinned {
+  std::vector<std::unique_ptr<InputLine>> All;
+  WPARAM LastSerial = 0;
+  // The modifiers as of the last key that came, while any line is busy.
+  std::optional<Modifiers> Model;
+  bool StateTaken = false;
+  WaitingLocks Locks;
+  std::optional<Message> InTurn;
+  bool LetGo = false;
+  std::optional<Window> MarkWindow;
+
+  bool Busy() const {
+    return std::ranges::any_of(All, [](const auto& line) { return !line->Idle(); });
+  }
+
+  // Once nothing waits, the modifiers are as the keys that came have left them, and idle lines of forms
+  // that have gone are dropped.
+  void Settle() {
+    if (Busy()) return;
+    if (Model && std::exchange(StateTaken, false)) Model->MakeCurrent();
+    Model.reset();
+    std::erase_if(All, [](const auto& line) { return !IsWindow(line->Form()); });
+    // Its message may be the one being handled.
+    if (std::exchange(LetGo, false)) {
+      All.clear();
+      MarkWindow.reset();
+    }
+  }
+
+  HWND MarkWindowHandle() {
+    if (!MarkWindow) {
+      MarkWindow.emplace(Window::Style{L"VexoUI Keys", 0}, HWND_MESSAGE, Rect{},
+                         [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+                           return HandleLineMessage(window, message, wParam, lParam);
+                         });
+    }
+    return MarkWindow->Handle();
+  }
+};
+
+Lines& TheLines() { return PerThread<Lines>(); }
+
+Modifiers& Model() {
+  Lines& lines = TheLines();
+  if (!lines.Model) lines.Model = Modifiers::Now();
+  return *lines.Model;
+}
+
+bool Post(HWND window, WPARAM serial, LPARAM hops) {
+  return window && PostMessageW(window, LineMessage(), serial, hops);
+}
+
 }  // namespace
+
+// A nested input starts with no click suppressed and no shortcut marked by the input that it interrupted,
+// and gives them back after.
+struct InputLine::Work::Aside : Pinned {
+  explicit Aside(HWND form) {
+    for (const ComPtr<Control>& control : ControlsWithin(form)) {
+      Saved.emplace_back(control, control->selection.PutAside());
+    }
+  }
+  ~Aside() {
+    for (const auto& [control, state] : Saved) control->selection.GiveBack(state);
+  }
+
+  std::vector<std::pair<ComPtr<Control>, Selection::InputState>> Saved;
+};
 
 Modifiers Modifiers::Now(int parts) {
   std::array<BYTE, 256> keys{};
@@ -62,46 +147,60 @@ void Modifiers::MakeCurrent() const {
   SetKeyboardState(keys.data());
 }
 
-InputLine::Work::Work(InputLine& line) : mLine(line), mOuter(!line.mWorking) { line.mWorking = true; }
+void WaitingLocks::Held(WPARAM key) {
+  for (size_t index = 0; index < kLocks.size(); ++index) mWaiting[index] += key == kLocks[index];
+}
+
+WaitingLocks::Turn::Turn(WaitingLocks& locks, WPARAM key) {
+  for (size_t index = 0; index < kLocks.size(); ++index) {
+    int& waiting = locks.mWaiting[index];
+    if (key == kLocks[index] && waiting > 0) --waiting;
+    mTakenBack[index] = waiting % 2;
+  }
+  Flip();
+}
+
+void WaitingLocks::Turn::Flip() const {
+  if (std::ranges::none_of(mTakenBack, std::identity{})) return;
+  std::array<BYTE, 256> keys{};
+  GetKeyboardState(keys.data());
+  for (size_t index = 0; index < kLocks.size(); ++index) keys[kLocks[index]] ^= mTakenBack[index];
+  SetKeyboardState(keys.data());
+}
+
+InputLine::Work::Work(InputLine& line) : mLine(line) {
+  ++line.mDepth;
+  if (line.mDepth > 1) mAside = std::make_unique<Aside>(line.mForm);
+  // What waits may act inside a loop of this work's handlers.
+  line.Continue();
+}
 
 InputLine::Work::~Work() {
-  if (!mOuter) return;
-  mLine.mWorking = false;
+  mAside.reset();
+  --mLine.mDepth;
   mLine.Continue(mHops);
 }
 
-Modifiers& InputLine::Model() {
-  if (!mModel) mModel = Modifiers::Now();
-  return *mModel;
+InputLine::BeforeAction::~BeforeAction() {
+  --mLine.mBeforeAction;
+  mLine.Continue();
 }
 
-void InputLine::NoteKey(WPARAM key, LPARAM flags, bool press) {
-  if (Busy()) Model().Apply(key, flags, press);
+void InputLine::Queue(std::function<void()> work, bool key, WPARAM keyCode) {
+  mTurns.push_back({std::move(work), Model(), key, keyCode});
+  if (keyCode) TheLines().Locks.Held(keyCode);
+  Continue();
 }
 
-void InputLine::Queue(std::function<void()> work, bool counts) {
-  mTurns.push_back({std::move(work), Model(), counts});
-  mCounting += counts;
-}
-
-void InputLine::QueueFirst(std::function<void()> work) {
-  mTurns.push_front({std::move(work), Model()});
-  ++mCounting;
-}
-
-bool InputLine::Defers(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool whileWorking) {
-  if (mInTurn == Message{window, message, wParam, lParam}) return false;
-  if (!Waits() && !(whileWorking && mWorking)) return false;
+bool InputLine::Defers(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool controlsInput) {
+  if (TheLines().InTurn == Message{window, message, wParam, lParam}) return false;
+  const bool key = message >= WM_KEYFIRST && message <= WM_KEYLAST;
+  if (controlsInput ? !Holds(key) : !Waits()) return false;
   const bool mouse = message >= WM_MOUSEFIRST && message <= WM_MOUSELAST;
   mTurns.push_back({[=, this] { SendAgain(window, message, wParam, lParam); },
-                    mouse ? Model().WithButtons(wParam) : Model()});
-  ++mCounting;
+                    mouse ? Model().WithButtons(wParam) : Model(), key, 0});
+  Continue();
   return true;
-}
-
-LRESULT InputLine::SendInTurn(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  const ScopedValue inTurn(mInTurn, Message{window, message, wParam, lParam});
-  return SendMessageW(window, message, wParam, lParam);
 }
 
 // A key for a window that has gone since goes to the one that has the focus now, as it would have after a
@@ -110,93 +209,103 @@ void InputLine::SendAgain(HWND window, UINT message, WPARAM wParam, LPARAM lPara
   if (IsWindow(window)) {
     SendInTurn(window, message, wParam, lParam);
   } else if (const HWND focus = GetFocus(); focus && message >= WM_KEYFIRST && message <= WM_KEYLAST) {
-    if (PostMessageW(focus, message, wParam, lParam)) AwaitHandedOn(focus, message != WM_KEYUP);
+    if (PostMessageW(focus, message, wParam, lParam)) AwaitHandedOn(focus);
   }
 }
 
-void InputLine::AwaitHandedOn(HWND target, bool press) {
+void InputLine::AwaitHandedOn(HWND target) {
   mHandedOn = target;
-  mHandingOnPress = press;
   Await(kAfterTranslation);
 }
 
-std::optional<LRESULT> InputLine::HandleMessage(HWND window, UINT message, WPARAM serial, LPARAM hops) {
-  if (message != LineMessage()) return std::nullopt;
-  if (hops > 0 && Post(window, serial, hops - 1)) return 0;
-  // Each mark is posted twice, and the first to come back counts.
-  if (mAwaited == serial) {
-    mAwaited.reset();
-    mHandedOn = nullptr;
-    mHandingOnPress = false;
-    GoOn();
-  }
-  return 0;
+void InputLine::MarkCameBack() {
+  mAwaited.reset();
+  mHandedOn = nullptr;
+  if (MayGoOn()) GoOn();
+  TheLines().Settle();
 }
 
-void InputLine::LetGo() {
-  mLetGo = true;
-  if (!Busy()) AfterWork();
+bool InputLine::MayGoOn() const {
+  return !mTurns.empty() && !mHandedOn && !Deep() && !(mTurns.front().Key && mBeforeAction > 0);
 }
 
+// A mark is in flight whenever the next turn may be taken: the first loop to fetch it takes the turn there,
+// which may be a loop of a handler that runs now.
 void InputLine::Continue(LPARAM hops) {
-  if (mWorking || mAwaited) return;
-  if (!mTurns.empty()) return Await(hops);
-  AfterWork();
+  if (MayGoOn() && (hops > 0 || !mAwaited)) Await(hops);
+  if (!mDepth) TheLines().Settle();
 }
 
 void InputLine::GoOn() {
-  while (!mWorking && !mAwaited && !mTurns.empty()) {
-    const Turn turn = std::move(mTurns.front());
-    mTurns.pop_front();
-    mCounting -= turn.Counts;
-    const ScopedValue working(mWorking, true);
-    // After a pause, each would find the controls painted, and laid out, as the input before it left them.
-    PaintControls();
-    // A click is worked with the buttons of its moment, and leaves them as the input since has made them.
-    const auto buttons =
-        turn.State.HasButtons() ? std::optional(Modifiers::Now(Modifiers::kButtons)) : std::nullopt;
-    turn.State.MakeCurrent();
-    mStateTaken = true;
+  Turn turn = std::move(mTurns.front());
+  mTurns.pop_front();
+  const Work work(*this);
+  // After a pause, it would find the controls painted, and laid out, as the input before it left them.
+  PaintControls(mForm);
+  // A click is worked with the buttons of its moment, and leaves them as the input since has made them.
+  const auto buttons =
+      turn.State.HasButtons() ? std::optional(Modifiers::Now(Modifiers::kButtons)) : std::nullopt;
+  turn.State.MakeCurrent();
+  TheLines().StateTaken = true;
+  {
+    const WaitingLocks::Turn locks(TheLines().Locks, turn.KeyCode);
     Quietly(turn.Work);
-    if (buttons) buttons->MakeCurrent();
   }
-  AfterWork();
+  if (buttons) buttons->MakeCurrent();
 }
 
-// Once nothing waits, the modifiers are as the keys that came have left them.
-void InputLine::AfterWork() {
-  if (Busy()) return;
-  if (mModel && std::exchange(mStateTaken, false)) mModel->MakeCurrent();
-  mModel.reset();
-  // Its message may be the one being handled.
-  if (std::exchange(mLetGo, false)) mWindow.reset();
-}
-
-// The line goes on when the mark comes back, `hops` times posted. It goes both to a window of its own, which
-// no container's end can take away, and to the first container, for a host loop that fetches only the
-// messages of its form.
+// The line goes on when the mark comes back, `hops` times posted. It goes both to a window of the thread's
+// own, which no container's end can take away, and to the form's first container, for a host loop that
+// fetches only the messages of its form.
 void InputLine::Await(LPARAM hops) {
-  if (!mWindow) {
-    mWindow.emplace(Window::Style{L"VexoUI Keys", 0}, HWND_MESSAGE, Rect{},
-                    [this](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-                      return HandleMessage(window, message, wParam, lParam);
-                    });
-  }
-  const WPARAM serial = ++mLastSerial;
+  Lines& lines = TheLines();
+  const WPARAM serial = ++lines.LastSerial;
   const std::vector<HWND> containers = Containers();
-  const bool posted = Post(mWindow->Handle(), serial, hops);
-  const bool toForm = !containers.empty() && Post(containers.front(), serial, hops);
-  if (posted || toForm) {
-    mAwaited = serial;
-  } else {
-    GoOn();  // better now than never
+  const auto container =
+      std::ranges::find_if(containers, [&](HWND window) { return FormOfWindow(window) == mForm; });
+  const bool posted = Post(lines.MarkWindowHandle(), serial, hops);
+  const bool toForm = container != containers.end() && Post(*container, serial, hops);
+  mAwaited = serial;
+  if (!posted && !toForm) MarkCameBack();  // better now than never
+}
+
+InputLine& LineOf(HWND window) {
+  const HWND form = FormOfWindow(window);
+  Lines& lines = TheLines();
+  for (const auto& line : lines.All) {
+    if (line->Form() == form) return *line;
   }
+  return *lines.All.emplace_back(std::make_unique<InputLine>(form));
 }
 
-bool InputLine::Post(HWND window, WPARAM serial, LPARAM hops) {
-  return window && PostMessageW(window, LineMessage(), serial, hops);
+InputLine& KeyLine() {
+  const HWND foreground = GetForegroundWindow();
+  return LineOf(foreground ? foreground : GetActiveWindow());
 }
 
-InputLine& Line() { return PerThread<InputLine>(); }
+void NoteKey(WPARAM key, LPARAM flags, bool press) {
+  if (TheLines().Busy()) Model().Apply(key, flags, press);
+}
+
+std::optional<LRESULT> HandleLineMessage(HWND window, UINT message, WPARAM serial, LPARAM hops) {
+  if (message != LineMessage()) return std::nullopt;
+  if (hops > 0 && Post(window, serial, hops - 1)) return 0;
+  // Each mark is posted twice, and the first to come back counts.
+  const auto& lines = TheLines().All;
+  const auto line = std::ranges::find_if(lines, [&](const auto& each) { return each->Awaits(serial); });
+  if (line != lines.end()) (*line)->MarkCameBack();
+  return 0;
+}
+
+void LetLinesGo() {
+  // What waits still goes on, and finds its controls gone.
+  TheLines().LetGo = true;
+  TheLines().Settle();
+}
+
+LRESULT SendInTurn(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  const ScopedValue inTurn(TheLines().InTurn, Message{window, message, wParam, lParam});
+  return SendMessageW(window, message, wParam, lParam);
+}
 
 }  // namespace vexo::modAPI

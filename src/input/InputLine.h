@@ -1,11 +1,13 @@
-// The controls' own input on a thread, as one line: the keys they take, the clicks on them and their editor's
-// keys and characters. Each is worked once the work of the one before has ended, never inside it, so what
-// comes while one is worked, or while others wait, waits its turn.
+// The controls' own input, one line a form: the keys they take, the clicks and wheel turns on them and their
+// editor's keys and characters. What comes while a handler of the form's controls runs a loop acts inside
+// that loop, one input at a time. What comes while such a nested input is worked, or, for keys, while an
+// event runs that comes before its input's action, waits, and then acts in the order it came.
 #pragma once
 
 #include <array>
 #include <deque>
 #include <functional>
+#include <memory>
 
 #include "framework/Window.h"
 
@@ -40,17 +42,45 @@ class Modifiers {
   int mParts = kModifierKeys;
 };
 
+// The lock keys pressed while input waited. The system toggles a lock as its press comes, so what waited
+// before that press would see the toggle too early: each turn is worked with the toggles of the presses
+// still waiting behind it taken back, and then given again, so that a handler's own keyboard state stays.
+class WaitingLocks {
+ public:
+  void Held(WPARAM key);
+
+  // While it lives, the turn of an input runs; `key` is its key, or 0.
+  class Turn : Pinned {
+   public:
+    Turn(WaitingLocks& locks, WPARAM key);
+    ~Turn() { Flip(); }
+
+   private:
+    void Flip() const;
+    std::array<bool, 3> mTakenBack{};
+  };
+
+ private:
+  static constexpr std::array<BYTE, 3> kLocks = {VK_CAPITAL, VK_NUMLOCK, VK_SCROLL};
+
+  std::array<int, kLocks.size()> mWaiting{};
+};
+
 class InputLine : Pinned {
  public:
-  // Input that does something waits its turn, or a press that the line handed on has not yet come back. What
-  // comes then waits behind it; a release that waits is passed by.
-  bool Waits() const { return mCounting > 0 || mHandingOnPress; }
-  // The work of an input runs.
-  bool Working() const { return mWorking; }
-  // Anything at all waits, or is worked.
-  bool Busy() const { return mWorking || mAwaited || !mTurns.empty(); }
+  explicit InputLine(HWND form) : mForm(form) {}
+  HWND Form() const { return mForm; }
 
-  // The work of an input that runs now: what comes meanwhile waits until it has ended.
+  // Input waits behind input that waits, or behind a key that the line handed on until it has come back.
+  bool Waits() const { return !mTurns.empty() || mHandedOn; }
+  // Whether input that came now would wait: behind what waits, behind the work of a nested input or, for a
+  // key, behind an event that comes before its input's action.
+  bool Holds(bool key) const { return Waits() || Deep() || (key && mBeforeAction > 0); }
+  // Anything waits, or is worked.
+  bool Busy() const { return mDepth > 0 || Waits(); }
+
+  // The work of an input that acts now. What comes during it acts inside a handler's loop, if the input is
+  // the first of the form's to be worked, and waits otherwise.
   class Work : Pinned {
    public:
     explicit Work(InputLine& line);
@@ -60,83 +90,81 @@ class InputLine : Pinned {
     void InputGoesOn() { mHops = kAfterTranslation; }
 
    private:
+    struct Aside;
     InputLine& mLine;
-    bool mOuter;
     LPARAM mHops = 0;
+    // What the input that this one interrupted keeps for itself.
+    std::unique_ptr<Aside> mAside;
   };
 
-  // Keeps track of the modifiers while anything is busy, so that what waits is worked with its own.
-  void NoteKey(WPARAM key, LPARAM flags, bool press);
+  // While it lives, an event runs that comes before its input acts, and keys for the controls wait.
+  class BeforeAction : Pinned {
+   public:
+    explicit BeforeAction(InputLine& line) : mLine(line) { ++line.mBeforeAction; }
+    ~BeforeAction();
 
-  // `work` is done in its turn, with the modifiers of now. What comes later passes by one that `counts` not.
-  void Queue(std::function<void()> work, bool counts = true);
-  // Before everything that waits, as the rest of the input being worked.
-  void QueueFirst(std::function<void()> work);
+   private:
+    InputLine& mLine;
+  };
 
-  // A message of the controls' input that came out of its turn: it waits, and is sent again in its turn,
-  // when anything waits or, with `whileWorking`, while the work of another input runs. True when it waits.
-  bool Defers(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool whileWorking);
-  // A message of the controls' input sent by their own work: it never waits.
-  LRESULT SendInTurn(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // `work` is done in its turn, with the modifiers of now; a `key` waits while an event before an action
+  // runs. `keyCode` is a press's.
+  void Queue(std::function<void()> work, bool key, WPARAM keyCode = 0);
+
+  // A message of the controls' input that came while such input holds: it waits, and is sent again in its
+  // turn. Other messages for the controls' windows wait only behind input that waits. True when it waits.
+  bool Defers(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool controlsInput);
 
   // A key handed on to `target` in its turn: the line goes on once its characters have come, and until then
   // the key messages for `target` are that key's.
-  void AwaitHandedOn(HWND target, bool press);
-  bool IsHandedOnTo(HWND window) const { return mAwaited && mHandedOn == window; }
+  void AwaitHandedOn(HWND target);
+  bool IsHandedOnTo(HWND window) const { return mHandedOn == window; }
 
-  // The messages that say that what came before has been dispatched.
-  std::optional<LRESULT> HandleMessage(HWND window, UINT message, WPARAM serial, LPARAM hops);
-
-  // Once no control is attached: what waits still goes on, and then nothing is kept.
-  void LetGo();
+  // Its mark has come back: the next turn, if it may.
+  void MarkCameBack();
+  bool Awaits(WPARAM serial) const { return mAwaited == serial; }
+  bool Idle() const { return !Busy() && !mAwaited && !mBeforeAction; }
 
  private:
   // A key handed on is translated, and its characters posted, once it is fetched.
   static constexpr LPARAM kAfterTranslation = 1;
+  // The first input is worked, and one more inside a loop of its handlers.
+  static constexpr int kDeepest = 2;
 
   struct Turn {
     std::function<void()> Work;
     Modifiers State;
-    bool Counts = true;
+    bool Key;
+    WPARAM KeyCode;
   };
 
-  struct Message {
-    HWND Window;
-    UINT Id;
-    WPARAM WParam;
-    LPARAM LParam;
-    friend bool operator==(const Message&, const Message&) = default;
-  };
-
-  // The modifiers as of the last key that came, from now on until nothing is busy.
-  Modifiers& Model();
-  void SendAgain(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  bool Deep() const { return mDepth >= kDeepest; }
+  bool MayGoOn() const;
   void Continue(LPARAM hops = 0);
   void GoOn();
-  void AfterWork();
   void Await(LPARAM hops);
-  bool Post(HWND window, WPARAM serial, LPARAM hops);
+  void SendAgain(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+  HWND mForm;
   std::deque<Turn> mTurns;
-  bool mWorking = false;
+  int mDepth = 0;
+  int mBeforeAction = 0;
   std::optional<WPARAM> mAwaited;
-  WPARAM mLastSerial = 0;
   HWND mHandedOn = nullptr;
-  bool mHandingOnPress = false;
-  int mCounting = 0;
-  std::optional<Message> mInTurn;
-  // The modifiers as of the last key that came, while anything is busy.
-  std::optional<Modifiers> mModel;
-  bool mStateTaken = false;
-  bool mLetGo = false;
-  std::optional<Window> mWindow;
 };
 
-InputLine& Line();
+// The line of the form that holds `window`.
+InputLine& LineOf(HWND window);
+// The line of the form in the foreground, where the keys go.
+InputLine& KeyLine();
+// Keeps track of the modifiers while any line is busy, so that what waits is worked with its own.
+void NoteKey(WPARAM key, LPARAM flags, bool press);
+// The messages that say that what came before has been dispatched.
+std::optional<LRESULT> HandleLineMessage(HWND window, UINT message, WPARAM serial, LPARAM hops);
+// Once no control is attached: what waits still goes on, and then nothing is kept.
+void LetLinesGo();
 
-// The controls' own work sends these messages, which never wait.
-inline LRESULT SendInTurn(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return Line().SendInTurn(window, message, wParam, lParam);
-}
+// A message of the controls' input sent by their own work: it never waits.
+LRESULT SendInTurn(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace vexo::modAPI

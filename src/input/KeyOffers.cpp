@@ -148,14 +148,17 @@ bool KeysAreForControls() {
   return std::ranges::any_of(containers, [&](HWND container) { return IsWithin(container, foreground); });
 }
 
-std::optional<KeyClaim> JudgePress(int keyCode) {
+void PaintWhereKeysGo(HWND form) {
+  if (const ComPtr<Control> control = PlainKeyControl(form)) PaintControls(control->GetContainerHwnd());
+}
+
+std::optional<KeyClaim> JudgePress(int keyCode, HWND form) {
   // The modifiers change the keys after them, and go with those.
   if (Module().InMenuLoop || IsModifier(keyCode)) return std::nullopt;
   const int shift = HeldShiftKeys();
-  const HWND foreground = GetForegroundWindow();
   KeyClaim claim;
-  if (OfferAsText(ShortcutTextOfKey(keyCode, shift), foreground, claim.Work)) return claim;
-  return OfferAsPlainKey(keyCode, shift, foreground);
+  if (OfferAsText(ShortcutTextOfKey(keyCode, shift), form, claim.Work)) return claim;
+  return OfferAsPlainKey(keyCode, shift, form);
 }
 
 void NotifyLockKey(int keyCode) {

@@ -30,8 +30,11 @@ struct KeyClaim {
 // handler opened.
 bool KeysAreForControls();
 
-// The one question: which controls take the press, and how. Nothing when no control does.
-std::optional<KeyClaim> JudgePress(int keyCode);
+// What the plain keys of the form go to is painted, as after a pause.
+void PaintWhereKeysGo(HWND form);
+
+// The one question: which controls of the form take the press, and how. Nothing when no control does.
+std::optional<KeyClaim> JudgePress(int keyCode, HWND form);
 
 // The status panels of the lock keys learn of every press.
 void NotifyLockKey(int keyCode);

@@ -35,9 +35,6 @@ namespace modAPI {
 LRESULT CALLBACK KeyboardHookProc(int code, WPARAM key, LPARAM flags);
 // Once no control is attached: the keys held back go on to their windows, and then nothing is kept.
 void LetKeysGo();
-// Said by a control, before the events of a press that it works, that the press goes on to the host all the
-// same.
-void KeyGoesOn();
 
 }  // namespace modAPI
 }  // namespace vexo

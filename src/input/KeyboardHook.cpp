@@ -1,6 +1,6 @@
 // The thread's keyboard hook, one pass over each key. A press is judged by the one question that decides
-// whether the controls take it. It waits while input of the controls is worked, or waits, before it. What
-// the controls do not take goes on at once, through the hook chain.
+// whether the controls take it, and acts at once unless the form's line holds it. What the controls do not
+// take goes on at once, through the hook chain.
 #include <bitset>
 
 #include "framework/Error.h"
@@ -18,29 +18,33 @@ class Keys : Pinned {
  public:
   // True when the key is swallowed.
   bool Take(WPARAM key, LPARAM flags) {
+    if (IsInHandAgain(key, flags)) return true;
     const bool press = IsPress(key, flags);
-    if (const std::optional<bool> again = FetchedAgain(key, flags)) return *again;
-    // After a pause the key would find the controls painted, and laid out, as what came before left them.
-    PaintControls();
-    InputLine& line = Line();
-    line.NoteKey(key, flags, press);
+    NoteKey(key, flags, press);
     const size_t code = key & 0xFF;
-    if (!press) return Release(code, key, flags);
-
-    NotifyLockKey(int(key));
+    const bool follows = !press && Follows(code);
+    if (press) NotifyLockKey(int(key));
     // A key for a window that a handler opened, such as a message box, is that window's.
-    if (!KeysAreForControls()) return Pass(code);
-    if (line.Waits()) return Hold(code, key, flags, true);
-    const std::optional<KeyClaim> claim = JudgePress(int(key));
-    if (!claim) return Pass(code);
-    // Its question is put again when its turn comes.
-    if (line.Working()) return Hold(code, key, flags, true);
-    return claim->ActsFirst ? ActInHand(code, key, flags, claim->Work) : TakeForLater(code, claim->Work);
-  }
-
-  // Said by a control's work on the press in hand, before its events.
-  void PressGoesOn() {
-    if (mInHand) mInHand->GoesOn = true;
+    if (!KeysAreForControls()) return press && Pass(code);
+    InputLine& line = KeyLine();
+    if (line.Holds(true)) {
+      if (!press) return follows && Hold(line, code, key, flags, false);
+      // Behind input that waits, its question is put when its turn comes; behind work, only a press that
+      // the controls take waits.
+      if (line.Waits() || JudgePress(int(key), line.Form())) return Hold(line, code, key, flags, true);
+      return Pass(code);
+    }
+    // A loop that a paint or the key's work runs fetches the key again.
+    const ScopedValue inHand(mInHand, InHand{key, flags});
+    {
+      // After a pause, the key would find the control that it goes to painted, and laid out, as what came
+      // before left it. No key may overtake it meanwhile.
+      const InputLine::BeforeAction painting(line);
+      PaintWhereKeysGo(line.Form());
+    }
+    if (!press) return false;
+    const std::optional<KeyClaim> claim = JudgePress(int(key), line.Form());
+    return claim ? Act(line, code, *claim) : Pass(code);
   }
 
  private:
@@ -56,25 +60,20 @@ class Keys : Pinned {
     return true;
   }
 
-  // A press that the controls' work is working runs while it still waits in the thread's queue, and a loop
-  // that a handler runs fetches it again: that once it is no new press. After its key has come up, one is.
-  // A press that goes on to the host all the same goes, when a handler has moved the focus, to the window
-  // that has it now. Nothing when the key is not the press in hand.
-  std::optional<bool> FetchedAgain(WPARAM key, LPARAM flags) {
-    if (!mInHand || mInHand->Key != key || mInHand->FetchedAgain) return std::nullopt;
+  // The press being worked is still in the thread's queue, and a loop that its work runs fetches it again:
+  // that once it is no new press, and goes nowhere else.
+  bool IsInHandAgain(WPARAM key, LPARAM flags) {
+    if (!mInHand || mInHand->Key != key || mInHand->Flags != flags || mInHand->FetchedAgain) return false;
     mInHand->FetchedAgain = true;
-    if (mInHand->Flags != flags) return std::nullopt;
-    mInHand->HandedOn = mInHand->GoesOn && GetFocus() != mInHand->Focus;
-    return !mInHand->HandedOn;
+    return true;
   }
 
-  // A release follows its press; a modifier stays with the keys that it modified.
-  bool Release(size_t code, WPARAM key, LPARAM flags) {
+  // A release follows its press, and a modifier the keys that it modified: it waits if they did.
+  bool Follows(size_t code) {
     const bool follows = mClaimed.test(code) || mModifying.test(code);
     mClaimed.reset(code);
     mModifying.reset(code);
-    if (follows && Line().Busy()) return Hold(code, key, flags, false);
-    return false;
+    return follows;
   }
 
   bool Pass(size_t code) {
@@ -91,78 +90,58 @@ class Keys : Pinned {
     }
   }
 
-  bool Hold(size_t code, WPARAM key, LPARAM flags, bool press) {
+  bool Hold(InputLine& line, size_t code, WPARAM key, LPARAM flags, bool press) {
     if (press) Claim(code);
-    // A release does nothing that the keys after it could depend on: they need not wait for it.
-    Line().Queue([=, this] { Replay(key, flags, press); }, press);
+    line.Queue([=, this, form = line.Form()] { Replay(form, key, flags, press); }, true, press ? key : 0);
     return true;
   }
 
-  // The work waits for the hook to return, and runs from the line's next mark.
-  bool TakeForLater(size_t code, const KeyWork& work) {
-    Claim(code);
-    {
-      InputLine::Work marked(Line());
-      Line().Queue([work] {
-        work.Do();
-        PaintControls();  // as a pause after the key would
-      });
-    }
-    return true;
-  }
-
-  // The work comes before the press would reach the host, so it runs in the hook.
-  bool ActInHand(size_t code, WPARAM key, LPARAM flags, const KeyWork& work) {
-    const HWND focus = GetFocus();
+  // The work runs in the hook, inside whatever loop fetched the press. Work that comes before the press goes
+  // on to the host lets no key act before the press has.
+  bool Act(InputLine& line, size_t code, const KeyClaim& claim) {
+    Claim(code);  // its release follows the work
     bool taken = true;
-    bool handedOn = false;
-    Claim(code);  // its release waits for the work
     {
-      InputLine::Work working(Line());
-      mInHand = InHand{key, flags, focus};
-      taken = work.Do();
-      handedOn = std::exchange(mInHand, std::nullopt)->HandedOn;
-      if (!taken && !handedOn && GetFocus() != focus) {
-        // What it did gave another window the focus, as a window that a handler opened: the press goes there,
-        // before what came meanwhile.
-        Line().QueueFirst([=, this] { HandOn(key, flags, true); });
-        taken = true;
-      } else if (!taken && !handedOn) {
-        working.InputGoesOn();
-      }
+      InputLine::Work working(line);
+      std::optional<InputLine::BeforeAction> before;
+      if (claim.ActsFirst) before.emplace(line);
+      taken = claim.Work.Do();
+      before.reset();
+      if (!taken) working.InputGoesOn();
     }
-    if (handedOn) return true;  // a handler's loop fetched it, for the window that has the focus
     return taken || Pass(code);
   }
 
-  // A key that waited is worked as if it were pressed now, and handed on when no control takes it.
-  void Replay(WPARAM key, LPARAM flags, bool press) {
+  // A key that waited is worked as if it were pressed now, for the form that it came for, and handed on
+  // when no control takes it.
+  void Replay(HWND form, WPARAM key, LPARAM flags, bool press) {
     if (press) {
-      const std::optional<KeyClaim> claim = JudgePress(int(key));
-      if (claim && claim->Work.Do()) return PaintControls();
+      if (const std::optional<KeyClaim> claim = JudgePress(int(key), form)) {
+        std::optional<InputLine::BeforeAction> before;
+        if (claim->ActsFirst) before.emplace(LineOf(form));
+        if (claim->Work.Do()) return PaintControls(form);  // as a pause after the key would
+      }
     }
-    HandOn(key, flags, press);
+    HandOn(form, key, flags, press);
   }
 
   // Posted to the window that has the focus: no hook sees it again.
-  static void HandOn(WPARAM key, LPARAM flags, bool press) {
+  static void HandOn(HWND form, WPARAM key, LPARAM flags, bool press) {
     HWND target = GetFocus();
-    bool system = (flags & (1 << 29)) || key == VK_F10;  // with Alt
+    // A Unicode stroke has its character where the flags would be.
+    bool system = key != VK_PACKET && ((flags & (1 << 29)) || key == VK_F10);  // with Alt
     if (!target) {
       target = GetActiveWindow();
       system = true;
     }
     const UINT message = press ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
-    if (target && PostMessageW(target, message, key, flags)) Line().AwaitHandedOn(target, press);
+    if (target && PostMessageW(target, message, key, flags)) LineOf(form).AwaitHandedOn(target);
   }
 
   struct InHand {
     WPARAM Key;
     LPARAM Flags;
-    HWND Focus;
-    bool GoesOn = false;
     bool FetchedAgain = false;
-    bool HandedOn = false;
   };
   std::optional<InHand> mInHand;
   std::optional<LPARAM> mPacket;
@@ -183,8 +162,6 @@ LRESULT CALLBACK KeyboardHookProc(int code, WPARAM key, LPARAM flags) {
   return swallowed ? 1 : CallNextHookEx(nullptr, code, key, flags);
 }
 
-void LetKeysGo() { Line().LetGo(); }
-
-void KeyGoesOn() { PerThread<Keys>().PressGoesOn(); }
+void LetKeysGo() { LetLinesGo(); }
 
 }  // namespace vexo::modAPI

@@ -134,8 +134,10 @@ ComPtr<Control> ControlFromPointer(uintptr_t address) {
   return nullptr;
 }
 
-void PaintControls() {
-  for (const HWND container : Containers()) PaintWhatIsDue(container);
+void PaintControls(HWND form) {
+  for (const HWND container : Containers()) {
+    if (IsWithin(container, form)) PaintWhatIsDue(container);
+  }
 }
 
 void NotifyControls(HWND window, PanelKind changed) {

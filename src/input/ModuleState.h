@@ -41,8 +41,8 @@ std::vector<ComPtr<Control>> ControlsWithin(HWND window);
 ComPtr<Control> ControlFromPointer(uintptr_t address);
 
 void NotifyControls(HWND container, PanelKind changed);
-// Paints what is due in every window that has controls, as a pause in the input would.
-void PaintControls();
+// Paints what is due in every window within `form` that has controls, as a pause in the input would.
+void PaintControls(HWND form);
 
 // The desktop window's properties tell others what is attached. We only ever write them.
 void SetGlobalProp(const std::wstring& key, uintptr_t value);

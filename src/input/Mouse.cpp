@@ -137,9 +137,12 @@ void Mouse::Handle(const MouseMessage& message, Point point, bool wasOverBar) {
     case WM_MOUSEMOVE:
       Move(message.Button, point);
       return events.MouseMove(event);
-    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDOWN: {
       Press(message.Button, point);
+      // On the way to a menu, which no key may overtake.
+      const auto before = mControl.menus.WillOpen() ? events.BeforeAction() : nullptr;
       return events.MouseDown(event);
+    }
     case WM_RBUTTONDOWN:
       mControl.dropDowns.CloseDropDown();
       return events.MouseDown(event);

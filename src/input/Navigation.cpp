@@ -108,7 +108,6 @@ bool TypeAhead(Control& control, wchar_t character) {
     wchar_t initial = item->Caption().c_str()[0];
     CharUpperBuffW(&initial, 1);
     if (initial != character || !item->Enabled() || !item->IsShown()) continue;
-    modAPI::KeyGoesOn();
     item->SetSelected(true);
     if (item->IsInControl()) control.selection.ItemClick(*item.Get());
     return true;
@@ -169,7 +168,6 @@ Claim HandleNavigationKey(Control& control, int keyCode, int shift, KeyPass pass
   // These select, and go on to the host all the same.
   if (!IsOneOf(keyCode, VK_UP, VK_DOWN)) return Claim::None;
   if (pass == KeyPass::Ask) return Claim::ActsFirst;
-  modAPI::KeyGoesOn();
   control.selection.SelectNextItem(keyCode == VK_UP ? control.items.Count() : 1);
   return Claim::None;
 }

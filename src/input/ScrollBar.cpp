@@ -20,7 +20,8 @@ constexpr bool IsHotTracking(int style) {
 
 ScrollBar::ScrollBar(Listener& listener, bool vertical)
     : mListener(listener), mTimer([this] {
-        if (HitTest(mMouse) == mPressedPart) DoStep();
+        // A step's event may run a loop, in which the timer ticks: no step starts inside another.
+        if (!mStepping && HitTest(mMouse) == mPressedPart) DoStep();
       }) {
   mLook.Vertical = vertical;
   mTimer.SetInterval(kRepeat);
@@ -178,6 +179,7 @@ void ScrollBar::Release() {
 }
 
 void ScrollBar::DoStep() {
+  const ScopedValue stepping(mStepping, true);
   const auto towards = [&](ScrollBarPart back, ScrollBarPart on) {
     return (mPressedPart == on) - (mPressedPart == back);
   };

@@ -81,6 +81,7 @@ class ScrollBar : Pinned {
   Point mDragStart;
   int mDragStartOffset = 0;
   int mDragOffset = 0;
+  bool mStepping = false;
   cTimer mTimer;
 };
 

@@ -46,6 +46,8 @@ void Scrolling::Scrolled() {
 
 void Scrolling::DoChange(int smallSteps, int largeSteps) {
   const ComPtr<Control> held = &mControl;  // a repeat comes straight from its timer
+  // The bar goes on stepping after the step's Scroll, and no key may overtake that.
+  const auto before = mControl.events.BeforeAction();
   Layout& layout = mControl.layout;
   const int page = std::max(layout.PageCount(), 1);
   if (smallSteps != 0) {

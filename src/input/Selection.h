@@ -23,6 +23,19 @@ class Selection : Pinned {
   // While the result lives, a click on an item with a value gives the control the focus.
   [[nodiscard]] ScopedValue<bool> ClickByShortcut() { return {mClickByShortcut, true}; }
 
+  // What an input keeps while it is worked, put aside for an input that acts inside a handler's loop.
+  struct InputState {
+    bool SuppressClick;
+    bool ClickByShortcut;
+  };
+  InputState PutAside() {
+    return {std::exchange(mSuppressClick, false), std::exchange(mClickByShortcut, false)};
+  }
+  void GiveBack(const InputState& state) {
+    mSuppressClick = state.SuppressClick;
+    mClickByShortcut = state.ClickByShortcut;
+  }
+
   // Groups are formed in the collection that holds the item.
   void ItemClick(VexoItem& item);
   void ToggleItemExpanded(VexoItem& item, bool alreadyChanged = false);

@@ -178,7 +178,11 @@ TEST_P(LineTest, KeysAndClicksOnTheControlActInTheOrderTheyCame) {
          return kClick + keyboard::Presses({VK_DOWN, VK_DOWN});
        },
        selected,
-       {{"MouseDown", "Click(i3)", "MouseUp", "Click(i4)", "KeyUp(40,0)", "Click(i5)", "KeyUp(40,0)"}, "i5"}},
+       {{"MouseDown", "Click(i3)", "MouseUp", "Click(i4)", "KeyUp(40,0)", "Click(i5)", "KeyUp(40,0)"}, "i5"},
+       {},
+       // In a burst the Downs act inside the loop of the release's Click, and its MouseUp follows.
+       Outcome{{"MouseDown", "Click(i3)", "Click(i4)", "KeyUp(40,0)", "Click(i5)", "KeyUp(40,0)", "MouseUp"},
+               "i5"}},
       {"Down C F5, Click runs DoEvents and the host's F5 notes the selection",
        [&] {
          AddList({L"Apple", L"banana", L"Berry", L"Bob", L"cherry"});
@@ -309,13 +313,13 @@ TEST_P(LineTest, AHostsOwnHookSeesTheKeysThatTheControlDoesNotTake) {
          "KeyDown(17,2)", "KeyDown(83,2)", "KeyPress(19)", "KeyUp(83,2)", "KeyUp(17,0)"},
         "the hook saw F5 Enter C Ctrl S+Ctrl"},
        {},
-       // F5 and Enter come while Down's work runs and go on at once, past Down's release; C is the
-       // control's and waits, and so do the keys behind it.
+       // Every key acts inside the loop of Down's Click, C too. Ctrl and S come while C's own Click, nested
+       // in that loop, runs a loop of its own: they wait for it, and reach the form posted.
        Outcome{
-           {"Click(banana)", "KeyDown(116,0)", "KeyUp(116,0)", "KeyDown(13,0)", "KeyPress(13)", "KeyUp(13,0)",
-            "KeyUp(40,0)", "Click(cherry)", "Click(cherry)", "KeyDown(67,0)", "KeyPress(99)", "KeyUp(67,0)",
+           {"Click(banana)", "KeyUp(40,0)", "KeyDown(116,0)", "KeyUp(116,0)", "KeyDown(13,0)", "KeyPress(13)",
+            "KeyUp(13,0)", "Click(cherry)", "Click(cherry)", "KeyDown(67,0)", "KeyPress(99)", "KeyUp(67,0)",
             "KeyDown(17,2)", "KeyDown(83,2)", "KeyPress(19)", "KeyUp(83,2)", "KeyUp(17,0)"},
-           "the hook saw F5 Enter"}},
+           "the hook saw F5 Enter C"}},
   };
   ExpectBurstAsSlow(rows);
 }

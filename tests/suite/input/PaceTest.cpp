@@ -77,7 +77,8 @@ TEST_P(PaceTest, ABurstGivesWhatTheSameInputGivesOneAtATime) {
        Keys({VK_DOWN, VK_DOWN}),
        selected,
        {{"Click(i3)", "MouseUp", "Click(i4)", "KeyUp(40,0)", "Click(i5)", "KeyUp(40,0)"}, "i5"}},
-      // Only the end is known: the host window gets every letter, the first one too.
+      // Only the end is known: the first B goes on where it was going, once, and the host window gets what is
+      // typed after it.
       {"B X B Y, the Click of B shows a window of the host and runs DoEvents",
        [&] {
          AddList({L"Apple", L"banana", L"Berry"});
@@ -90,8 +91,9 @@ TEST_P(PaceTest, ABurstGivesWhatTheSameInputGivesOneAtATime) {
        },
        Keys({'B', 'X', 'B', 'Y'}),
        [&] { return "typed into the window: " + typed + "; selected " + Selected(); },
-       {{}, "typed into the window: bxby; selected banana"}},
-      // F2 waits behind B, which the text box gets from the handler's loop, and must still act.
+       {{}, "typed into the window: xby; selected banana"}},
+      // F2 acts inside the handler's loop. B goes on where it was going, not to the box: windowed, the
+      // control's window raises its KeyDown and KeyPress. So only the end is known.
       {"B F2, the Click of B gives a text box the focus and runs DoEvents",
        [&] {
          AddList({L"Apple", L"banana", L"Berry"});
@@ -107,7 +109,7 @@ TEST_P(PaceTest, ABurstGivesWhatTheSameInputGivesOneAtATime) {
        },
        Keys({'B', VK_F2}),
        [&] { return "typed into the box: " + host::Narrow(modAPI::GetWindowTextUni(textBox)); },
-       {{"Click(banana)", "Click(banana)", "Click(go)"}, "typed into the box: b"}},
+       {{}, "typed into the box: "}},
       // Only the end is known: the second Esc answers the box.
       {"Esc Esc, the editor's KeyPress(27) asks OK or Cancel",
        [&] {
@@ -223,7 +225,7 @@ TEST_P(PaceTest, ABurstGivesWhatTheSameInputGivesOneAtATime) {
        {{"MouseDown", "Click(b)", "MouseUp", "Browse(b)", "MouseDown", "Click(b)", "MouseUp", "MouseUp"},
         ""}},
       // Esc is not the control's, and must not wait behind the work of Down, which waits for it. The release
-      // of Down waits, as the releases of every press whose work has not ended.
+      // of Down comes inside the handler's loop too, in its turn.
       {"Down Esc, Click runs DoEvents until the host sees Esc",
        [&] {
          AddMany(3, ListItemDefault);
@@ -239,7 +241,7 @@ TEST_P(PaceTest, ABurstGivesWhatTheSameInputGivesOneAtATime) {
        },
        Keys({VK_DOWN, VK_ESCAPE}),
        [&] { return "the task " + taskEnd + "; selected " + Selected(); },
-       {{"Click(i2)", "KeyDown(27,0)", "KeyPress(27)", "KeyUp(40,0)", "KeyUp(27,0)"},
+       {{"Click(i2)", "KeyUp(40,0)", "KeyDown(27,0)", "KeyPress(27)", "KeyUp(27,0)"},
         "the task cancelled; selected i2"}},
       {"Down held through two repeats, Click runs DoEvents",
        [&] {
@@ -264,7 +266,10 @@ TEST_P(PaceTest, ABurstGivesWhatTheSameInputGivesOneAtATime) {
        },
        Keys({VK_DOWN, VK_DOWN, VK_DOWN}),
        selected,
-       {{"Click(i2)", "KeyUp(40,0)", "Click(i4)", "KeyUp(40,0)", "Click(i5)", "KeyUp(40,0)"}, "i5"}},
+       {{"Click(i2)", "KeyUp(40,0)", "Click(i4)", "KeyUp(40,0)", "Click(i5)", "KeyUp(40,0)"}, "i5"},
+       {},
+       // In a burst the keys act inside the first Click's loop, before it removes i3.
+       Outcome{{"Click(i2)", "KeyUp(40,0)", "Click(i3)", "KeyUp(40,0)", "Click(i4)", "KeyUp(40,0)"}, "i5"}},
   };
   ExpectBurstAsSlow(rows);
 }
@@ -292,17 +297,20 @@ TEST_P(PaceTest, KeysThatWaitOutliveAHandlerThatTakesTheControlAway) {
     AddMany(5, ListItemDefault);
     Select(L"i1");
     events.Clear();
+    // The second Down acts inside the first Click's loop, and its own Click, nested, runs a loop in which
+    // the third one waits.
+    int clicks = 0;
     events.On("Click", [&](const Event&) {
-      events.ForgetHandlers();
+      if (++clicks > 2) return;
       RunLoop(Loop::DoEvents);
-      removal.remove();
+      if (clicks == 2) removal.remove();
     });
     keyboard::Burst({VK_DOWN, VK_DOWN, VK_DOWN});
     LetTimersRun();
     // A control without items hands its keys on to the host.
-    const Lines expected = removal.controlStays ? Lines{"Click(i2)",   "KeyUp(40,0)",   "KeyDown(40,0)",
+    const Lines expected = removal.controlStays ? Lines{"Click(i2)",   "KeyUp(40,0)",   "Click(i3)",
                                                         "KeyUp(40,0)", "KeyDown(40,0)", "KeyUp(40,0)"}
-                                                : Lines{"Click(i2)"};
+                                                : Lines{"Click(i2)", "KeyUp(40,0)", "Click(i3)"};
     EXPECT_EQ(events.All(), expected);
     EXPECT_EQ(keyWindow() != nullptr, removal.controlStays);
     if (form) form->Close();
