@@ -28,6 +28,12 @@ host::ActiveXControl::Handler Runs(Loop loop) {
   return [loop](const Event&) { RunLoop(loop); };
 }
 
+host::ActiveXControl::Handler Once(host::ActiveXControl::Handler handler) {
+  return [handler, done = std::make_shared<bool>(false)](const Event& event) {
+    if (!std::exchange(*done, true)) handler(event);
+  };
+}
+
 std::function<Strokes()> Keys(std::vector<int> keys) {
   return [keys] { return keyboard::Presses(keys); };
 }
@@ -109,6 +115,26 @@ ComPtr<host::Form> PacedTest::AddHostWindow() {
   windows.push_back(window);
   typed.clear();
   return window;
+}
+
+Object PacedTest::AddSecondList(std::initializer_list<const wchar_t*> keys) {
+  second = AddControl(L"Vexo2", Rect::At({23, 230}, 300, 150));
+  events.Watch(*second.Get(), "B:");
+  const Object other = second->Automation();
+  other.Set(L"BorderStyle", bsNone).Set(L"CaptionStyle", csNone).Set(L"Orientation", orVertical);
+  for (const wchar_t* key : keys) other[L"VexoItems"].Call(L"Add", 0, key, key, ListItemDefault);
+  return other;
+}
+
+Point PacedTest::MiddleOnSecond(const Object& item) const {
+  const auto pixels = [&](const wchar_t* member) { return RoundToEven(item.Number(member)); };
+  return second->ToScreen(
+      Rect::At({pixels(L"Left"), pixels(L"Top")}, pixels(L"Width"), pixels(L"Height")).Middle());
+}
+
+std::string PacedTest::KeyOf(const Object& control) {
+  const Object selected = control[L"SelectedItem"];
+  return selected ? host::Narrow(selected.Text(L"Key")) : "none";
 }
 
 void PacedTest::CloseWindows() {
