@@ -38,6 +38,19 @@ std::function<Strokes()> Keys(std::vector<int> keys) {
   return [keys] { return keyboard::Presses(keys); };
 }
 
+namespace {
+
+// A window shown modal, as a form of the host's own: its owner is disabled meanwhile.
+BOOL CALLBACK NoteModal(HWND window, LPARAM found) {
+  const HWND owner = GetWindow(window, GW_OWNER);
+  if (IsWindowVisible(window) && owner && !IsWindowEnabled(owner)) {
+    reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+  }
+  return TRUE;
+}
+
+}  // namespace
+
 ModalWatch::ModalWatch(const EventLog& events) : mEvents(events) {
   mTimer.SetInterval(100);
   mTimer.StartTimer();
@@ -60,6 +73,12 @@ void ModalWatch::Tick() {
   for (const HWND box : VisibleWindows(L"#32770")) {
     mLeftOpen += "a message box ";
     EndDialog(box, IDABORT);
+  }
+  std::vector<HWND> modal;
+  EnumThreadWindows(GetCurrentThreadId(), NoteModal, reinterpret_cast<LPARAM>(&modal));
+  for (const HWND window : modal) {
+    mLeftOpen += "a modal form ";
+    ShowWindow(window, SW_HIDE);
   }
   // The system's loop that moves or sizes a window ends with Esc, and takes its keys from the queue.
   GUITHREADINFO thread{};

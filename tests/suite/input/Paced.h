@@ -17,8 +17,8 @@ host::ActiveXControl::Handler Runs(Loop loop);
 host::ActiveXControl::Handler Once(host::ActiveXControl::Handler handler);
 std::function<Strokes()> Keys(std::vector<int> keys);
 
-// Once the input has been handled and nothing has happened for a while, a menu, message box or move
-// loop that is still open is ended, and named: no input is left that would close it, and the test
+// Once the input has been handled and nothing has happened for a while, a menu, message box, modal form
+// or move loop that is still open is ended, and named: no input is left that would close it, and the test
 // would hang.
 class ModalWatch : Pinned {
  public:
