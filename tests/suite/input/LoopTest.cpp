@@ -40,6 +40,14 @@ void LoopFor(DWORD milliseconds) {
 
 std::string Ended(bool byFlag) { return byFlag ? "ended by the flag" : "ran out"; }
 
+// The presses that a keyboard hook of the host's own sees, as key codes.
+std::string hostHookSaw;
+
+LRESULT CALLBACK HostHook(int code, WPARAM key, LPARAM flags) {
+  if (code == HC_ACTION && flags >= 0) hostHookSaw += (hostHookSaw.empty() ? "" : " ") + std::to_string(key);
+  return CallNextHookEx(nullptr, code, key, flags);
+}
+
 using Clicks = std::map<std::wstring, std::function<void()>>;
 
 // What one control, on the test's form or on a dialog, does in a row: its items and handlers, with the
@@ -53,6 +61,11 @@ struct Case {
 
 class LoopTest : public PacedTest {
  protected:
+  void SetUp() override {
+    PacedTest::SetUp();
+    depth = deepest = insideKeyDown = 0;
+  }
+
   // A handler that counts how deep the handlers are nested.
   host::ActiveXControl::Handler Nested(host::ActiveXControl::Handler handler) {
     return [this, handler](const Event& event) {
@@ -78,7 +91,7 @@ class LoopTest : public PacedTest {
             {L"stop", [this] { stopped = true; }}};
   }
 
-  std::string Loop() const { return "the loop " + loopEnd; }
+  std::string LoopEnd() const { return "the loop " + loopEnd; }
 
   // Both by their shortcuts.
   Case StopCase() {
@@ -89,7 +102,7 @@ class LoopTest : public PacedTest {
               return StartAndStop();
             },
             [](Point) { return Join({keyboard::Presses({VK_F6}), Wait(300), keyboard::Presses({VK_F7})}); },
-            [this](const std::string&) { return Loop(); }};
+            [this](const std::string&) { return LoopEnd(); }};
   }
 
   // Pressed where no item is.
@@ -105,7 +118,7 @@ class LoopTest : public PacedTest {
               return Clicks{};
             },
             [](Point corner) { return Join({{{Move, 0, corner + Point(150, 100)}}, PressFor(300)}); },
-            [this](const std::string&) { return Loop(); }};
+            [this](const std::string&) { return LoopEnd(); }};
   }
 
   // Then long enough for a repeat to begin.
@@ -138,15 +151,17 @@ class LoopTest : public PacedTest {
             std::move(slow)};
   }
 
+  Point At(const wchar_t* key) { return ToScreen(MiddleOf(Item(key))); }
+  std::string Deepest() const { return std::to_string(deepest) + " deep"; }
+
   // A form of the host's own with one control, hidden until shown, whose events come with `prefix`.
-  Object AddForm(Point at, const std::string& prefix) {
+  ComPtr<host::ActiveXControl> AddForm(Point at, const std::string& prefix) {
     const auto window = Make<host::Form>(host::FormOptions{.Position = Rect::At(at, 300, 200)});
     windows.push_back(window);
     const auto control = window->Add(kControlProgId, {L"Other", Rect::At({0, 0}, 300, 200), GetParam()});
     events.Watch(*control.Get(), prefix);
-    const Object other = control->Automation();
-    other.Set(L"BorderStyle", bsNone).Set(L"CaptionStyle", csNone).Set(L"Orientation", orVertical);
-    return other;
+    control->Automation().Set(L"BorderStyle", bsNone).Set(L"CaptionStyle", csNone).Set(L"Orientation", orVertical);
+    return control;
   }
 
   static Object AddTo(const Object& control, const wchar_t* key, VexoItemType type = ListItemDefault) {
@@ -175,7 +190,7 @@ class LoopTest : public PacedTest {
 
   void ShowDialog(int at, int level, const Case& what, HWND owner) {
     const std::string prefix = "D" + std::to_string(at) + ":";
-    const Object control = AddForm(DialogCorner(at), prefix);
+    const Object control = AddForm(DialogCorner(at), prefix)->Automation();
     const ComPtr<host::Form> dialog = windows.back();
     Clicks clicks;
     if (at < level) {
@@ -205,6 +220,8 @@ class LoopTest : public PacedTest {
   Object lastControl;
   int depth = 0;
   int deepest = 0;
+  // Events raised while a KeyDown handler ran.
+  size_t insideKeyDown = 0;
   std::list<std::string> names;
 };
 VEXO_BOTH_WAYS(LoopTest);
@@ -281,6 +298,284 @@ TEST_P(LoopTest, ADialogThatAHandlerOpensTakesItsInputAtOnce) {
   const Row rows[] = {
       OnDialog(1, StopCase(), kByTheFlag), OnDialog(1, DragCase(), kByTheFlag), OnDialog(1, ArrowCase(), kOneStep),
       OnDialog(2, StopCase(), kByTheFlag), OnDialog(2, DragCase(), kByTheFlag), OnDialog(2, ArrowCase(), kOneStep),
+  };
+  ExpectBurstAsSlow(rows);
+}
+
+// While the work of an input that acts inside a loop runs, what comes for the same form waits for it and
+// then goes on in order, so that a form's handlers nest two deep at the most. Keys wait for the action of
+// their input's events; each press acts once, for the window that it came for; a release acts in its turn.
+TEST_P(LoopTest, OneInputAtATimeForAFormAndEachPressOnce) {
+  int answer = 0;
+  bool asked = false;
+  Object other;
+  const auto selected = [&] { return Selected(); };
+  const Row rows[] = {
+      // Stop waits for the work of Inner, which acts inside Outer's loop, and then acts inside that loop.
+      {"Outer's Click loops until Stop's, Inner's runs 600 ms; Inner clicked 200 ms in, Stop 200 ms later",
+       [&] {
+         for (const auto* key : {L"outer", L"inner", L"stop"}) Add(key, ToolDefault);
+         Clicks clicks = StartAndStop();
+         clicks[L"outer"] = clicks[L"start"];
+         clicks[L"inner"] = [] { LoopFor(600); };
+         OnClick(clicks);
+       },
+       [&] {
+         MoveTo(Item(L"outer"));
+         return Join({kClick, Wait(200), ClickAt(At(L"inner")), Wait(200), ClickAt(At(L"stop"))});
+       },
+       [&] { return LoopEnd() + "; " + Deepest(); },
+       {{"MouseDown", "Click(outer)", "MouseOver(inner)", "MouseDown", "Click(inner)", "MouseUp",
+         "MouseOver(stop)", "MouseDown", "Click(stop)", "MouseUp", "MouseUp"},
+        "the loop ended by the flag; 2 deep"}},
+      // The second repeat waits for the work of the first, which acts inside the Click of the press.
+      {"Down held through two repeats, each Click loops 300 ms",
+       [&] {
+         AddMany(5, ListItemDefault);
+         Select(L"i1");
+         events.On("Click", Nested([](const Event&) { LoopFor(300); }));
+       },
+       [] {
+         return Strokes{{KeyDown, VK_DOWN}, {KeyDown, VK_DOWN}, {KeyDown, VK_DOWN}, {KeyUp, VK_DOWN}};
+       },
+       [&] { return Selected() + "; " + Deepest(); },
+       {{"Click(i2)", "Click(i3)", "Click(i4)", "KeyUp(40,0)"}, "i4; 2 deep"}},
+      {"a b into the editor, KeyDown runs DoEvents",
+       [&] {
+         Add(L"field", EditFlat);
+         Select(L"field");
+         events.On("KeyDown", [&](const Event&) {
+           const size_t before = events.All().size();
+           RunLoop(Loop::DoEvents);
+           insideKeyDown += events.All().size() - before;
+         });
+       },
+       Keys({'A', 'B'}),
+       [&] { return ValueOf(L"field") + "; " + std::to_string(insideKeyDown) + " events inside KeyDown"; },
+       {{"KeyDown(65,0)", "KeyPress(97)", "Change(field,Value)", "KeyUp(65,0)", "KeyDown(66,0)", "KeyPress(98)",
+         "Change(field,Value)", "KeyUp(66,0)"},
+        "ab; 0 events inside KeyDown"}},
+      // Only the end is known: where the letter goes on to once its Click has returned.
+      {"Y N, the Click of Yellow asks Yes or No",
+       [&] {
+         AddList({L"Apple", L"Yellow", L"Zebra"});
+         Select(L"Apple");
+         answer = 0;
+         asked = false;
+         OnClick({{L"Yellow", [&] {
+                     if (!std::exchange(asked, true))
+                       answer = MessageBoxW(form->Handle(), L"Delete?", L"Yellow", MB_YESNO);
+                   }}});
+       },
+       Keys({'Y', 'N'}),
+       [&] { return std::string(answer == IDYES ? "Yes" : answer == IDNO ? "No" : "no answer"); },
+       {{}, "No"}},
+      {"Y A B, the Click of Yellow shows a window of the host and gives its text box the focus",
+       [&] {
+         AddList({L"Apple", L"Yellow"});
+         Select(L"Apple");
+         const auto window = AddHostWindow();
+         const auto box = window->AddNative(WC_EDITW, L"Text1", Rect::At({5, 5}, 100, 20));
+         textBox = box->Handle();
+         OnClick({{L"Yellow", [=] {
+                     if (IsWindowVisible(window->Handle())) return;
+                     window->Show();
+                     box->Focus();
+                   }}});
+       },
+       Keys({'Y', 'A', 'B'}),
+       [&] { return "typed into the box: " + host::Narrow(modAPI::GetWindowTextUni(textBox)); },
+       {{}, "typed into the box: ab"}},
+      {"Down Tab, Click runs DoEvents; Tab takes the focus to the second control",
+       [&] {
+         AddMany(5, ListItemDefault);
+         AddSecondList({L"b1", L"b2"});
+         Select(L"i1");
+         events.On("Click", Runs(Loop::DoEvents));
+       },
+       Keys({VK_DOWN, VK_TAB}),
+       [&] { return Selected() + "; the focus on " + (form->ActiveControl().Get() == second.Get() ? "B" : "A"); },
+       {{"Click(i2)", "KeyUp(40,0)", "B:KeyUp(9,0)"}, "i2; the focus on B"}},
+      {"Down F5, Click runs DoEvents and KeyDown gives a text box the focus",
+       [&] {
+         AddMany(5, ListItemDefault);
+         Select(L"i1");
+         const auto box = form->AddNative(WC_EDITW, L"Text1", Rect::At({30, 300}, 100, 20));
+         events.On("Click", Runs(Loop::DoEvents));
+         events.On("KeyDown", [box](const Event&) { box->Focus(); });
+       },
+       Keys({VK_DOWN, VK_F5}),
+       selected,
+       {{"Click(i2)", "KeyUp(40,0)", "KeyDown(116,0)"}, "i2"}},
+      // Only the end is known: where the release of Down goes once the box has the focus.
+      {"Down on form A, whose Click shows a message box; a click and Down on the list of form B",
+       [&] {
+         AddMany(5, ListItemDefault);
+         const auto site = AddForm({700, 100}, "B:");
+         other = site->Automation();
+         for (const auto* key : {L"b1", L"b2", L"b3", L"b4", L"b5"}) AddTo(other, key);
+         windows.back()->Show();
+         site->Focus();
+         form->Show();
+         Select(L"i1");
+         OnClick({{L"i2", [&] { MessageBoxW(form->Handle(), L"", L"A", MB_OK); }}});
+       },
+       [&] {
+         return Join({keyboard::Presses({VK_DOWN}), ClickAt(MiddleOn(other[L"VexoItems"].Item(3), {700, 100})),
+                      keyboard::Presses({VK_DOWN})});
+       },
+       [&] { return "A " + Selected() + ", B " + KeyOf(other); },
+       {{}, "A i2, B b4; left open: a message box "}},
+      // The release acts inside the loop, and Down after it: the press's own mouse message is not Down's.
+      {"A click, then Down; MouseDown loops 500 ms",
+       [&] {
+         AddMany(5, ListItemDefault);
+         Select(L"i1");
+         events.On("MouseDown", Nested([](const Event&) { LoopFor(500); }));
+       },
+       [&] {
+         MoveTo(Item(L"i1"));
+         return Join({kClick, keyboard::Presses({VK_DOWN})});
+       },
+       selected,
+       {{"MouseDown", "Click(i1)", "MouseUp", "Click(i2)", "KeyUp(40,0)"}, "i2"}},
+  };
+  ExpectBurstAsSlow(rows);
+}
+
+// What waits behind a handler keeps its character, its lock keys and its turn, and the focus comes back
+// to the editor after a message box.
+TEST_P(LoopTest, WhatWaitsKeepsItsCharacterAndItsTurn) {
+  const auto field = [&](Loop loop) {
+    return [=, this] {
+      Add(L"field", EditFlat);
+      Select(L"field");
+      events.On("Change", Runs(loop));
+    };
+  };
+  const auto value = [&] { return ValueOf(L"field"); };
+  bool asked = false;
+  const Row rows[] = {
+      {"a, e acute, characters with bit 0x2000, b into the editor, Change runs a loop of keys",
+       field(Loop::Keys),
+       [] {
+         Strokes strokes = keyboard::Presses({'A'});
+         for (const int unit : {0xe9, 0x20ac, 0x201c, 0x201d, 0x65e5, 0xac00, 0x30a2})
+           strokes.push_back({Character, unit});
+         return Join({strokes, keyboard::Presses({'B'})});
+       },
+       value,
+       {{}, "a\u00e9\u20ac\u201c\u201d\u65e5\uac00\u30a2b"}},
+      {"a Left Caps B Caps C into the editor, Change runs DoEvents",
+       [&] {
+         if (GetKeyState(VK_CAPITAL) & 1) keyboard::Press(VK_CAPITAL);
+         field(Loop::DoEvents)();
+       },
+       Keys({'A', VK_LEFT, VK_CAPITAL, 'B', VK_CAPITAL, 'C'}),
+       [&] { return value() + ((GetKeyState(VK_CAPITAL) & 1) ? "; Caps Lock on" : ""); },
+       {{}, "Bca"}},
+      {"Down, a notch toward the user, Down; Click runs DoEvents",
+       [&] {
+         AddMany(30, ListItemDefault);
+         Select(L"i1");
+         events.On("Click", Runs(Loop::DoEvents));
+       },
+       [] { return Join({keyboard::Presses({VK_DOWN}), {{Wheel, -1}}, keyboard::Presses({VK_DOWN})}); },
+       [&] { return "TopIndex " + std::to_string(ui.Int(L"TopIndex")) + ", selected " + Selected(); },
+       {{"Click(i2)", "KeyUp(40,0)", "Scroll()", "Click(i3)", "Scroll()", "KeyUp(40,0)"},
+        "TopIndex 3, selected i3"}},
+      {"F2 Enter X in the editor; F2's Click shows a message box once",
+       [&] {
+         Add(L"a", PropertyEdit);
+         Add(L"b", PropertyEdit);
+         Add(L"go", ToolDefault).Set(L"Shortcut", L"F2");
+         Select(L"a");
+         asked = false;
+         OnClick({{L"go", [&] {
+                     if (!std::exchange(asked, true)) MessageBoxW(form->Handle(), L"", L"Go", MB_OK);
+                   }}});
+       },
+       Keys({VK_F2, VK_RETURN, 'X'}),
+       [&] { return "a " + ValueOf(L"a") + ", b " + ValueOf(L"b"); },
+       {{}, "a x, b "}},
+  };
+  ExpectBurstAsSlow(rows);
+}
+
+// Many keys in a burst, each Click letting the next through: every event comes, in the order of the same
+// keys one at a time, and the list ends where its keys take it.
+TEST_P(LoopTest, TwoThousandKeysInABurstEndAsTheyDoOneAtATime) {
+  const std::vector<std::wstring> captions = {L"Apple", L"Bob",   L"banana", L"Cherry", L"date",  L"Egg",
+                                              L"apricot", L"fig", L"Berry",  L"cress",  L"elder", L"grape"};
+  constexpr int kKinds[] = {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_SPACE, VK_RETURN, VK_TAB, 'A',
+                            'B',   'C',     'D',     'E',      'F',      'G',       'Z'};
+  std::mt19937 random(24);
+  std::vector<int> keys(2000);
+  for (int& key : keys) key = kKinds[random() % std::size(kKinds)];
+  // Arrows step, a letter finds the next caption that begins with it, and the rest leave the selection.
+  const int count = captions.size();
+  int selected = 1;
+  for (const int key : keys) {
+    if (key == VK_DOWN || key == VK_RIGHT) selected = std::min(selected + 1, count);
+    if (key == VK_UP) selected = std::max(selected - 1, 1);
+    for (int step = 1; key >= 'A' && key <= 'Z' && step < count; ++step) {
+      const int index = (selected - 1 + step) % count + 1;
+      if (std::towupper(captions[index - 1][0]) == wint_t(key)) {
+        selected = index;
+        break;
+      }
+    }
+  }
+  const Row rows[] = {
+      {"2,000 keys, DoEvents in every Click",
+       [&] {
+         for (const std::wstring& caption : captions) Add(caption, ListItemDefault);
+         Select(L"Apple");
+         events.On("Click", Nested(Runs(Loop::DoEvents)));
+       },
+       Keys(keys),
+       [&] { return Selected() + (deepest <= 2 ? "; at most two deep" : "; " + Deepest()); },
+       {{}, host::Narrow(captions[selected - 1]) + "; at most two deep"},
+       // One at a time, without the pause for timers, which would take minutes.
+       [](const Strokes& strokes, Pace pace) {
+         if (pace == Pace::Burst) return Burst(strokes);
+         for (const Stroke& stroke : strokes) Burst({stroke});
+       }},
+  };
+  ExpectBurstAsSlow(rows);
+}
+
+// A host's own keyboard hook sees each key once, slow or fast: all of them when it is called before the
+// controls' hook, and those that the controls do not take when it is called after.
+TEST_P(LoopTest, AHostsOwnHookSeesTheSameKeysSlowOrFast) {
+  const auto hooked = [&](bool first) {
+    return [=, this] {
+      // The hook installed last is called first.
+      if (!first) {
+        form->Close();
+        CloseControl();
+        Settle();
+      }
+      auto hook = std::make_shared<UniqueHook>(
+          SetWindowsHookExW(WH_KEYBOARD, HostHook, nullptr, GetCurrentThreadId()));
+      undo.push_back([hook] { hook->reset(); });
+      if (!first) SetUp();
+      AddList({L"Apple", L"banana", L"cherry"});
+      Select(L"Apple");
+      events.On("Click", Runs(Loop::DoEvents));
+      hostHookSaw.clear();
+    };
+  };
+  const auto input = [] {
+    return Join({keyboard::Presses({VK_DOWN, VK_F5, VK_RETURN, 'C'}),
+                 {{KeyDown, VK_CONTROL}, {KeyDown, 'S'}, {KeyUp, 'S'}, {KeyUp, VK_CONTROL}}});
+  };
+  const auto saw = [] { return "the hook saw " + hostHookSaw; };
+  const Row rows[] = {
+      {"Down F5 Enter C Ctrl+S, Click runs DoEvents, the host's hook called first", hooked(true), input, saw,
+       {{}, "the hook saw 40 116 13 67 17 83"}},
+      {"Down F5 Enter C Ctrl+S, Click runs DoEvents, the host's hook called last", hooked(false), input, saw,
+       {{}, "the hook saw 116 13 67 17 83"}},
   };
   ExpectBurstAsSlow(rows);
 }

@@ -145,11 +145,12 @@ Object PacedTest::AddSecondList(std::initializer_list<const wchar_t*> keys) {
   return other;
 }
 
-Point PacedTest::MiddleOnSecond(const Object& item) const {
+Point PacedTest::MiddleOn(const Object& item, Point corner) {
   const auto pixels = [&](const wchar_t* member) { return RoundToEven(item.Number(member)); };
-  return second->ToScreen(
-      Rect::At({pixels(L"Left"), pixels(L"Top")}, pixels(L"Width"), pixels(L"Height")).Middle());
+  return corner + Rect::At({pixels(L"Left"), pixels(L"Top")}, pixels(L"Width"), pixels(L"Height")).Middle();
 }
+
+Point PacedTest::MiddleOnSecond(const Object& item) const { return MiddleOn(item, second->ToScreen({0, 0})); }
 
 std::string PacedTest::KeyOf(const Object& control) {
   const Object selected = control[L"SelectedItem"];

@@ -82,7 +82,9 @@ class PacedTest : public BothWaysTest {
   ComPtr<host::Form> AddHostWindow();
   // A second control below the first, with its own items, and its events noted with "B:" in front.
   Object AddSecondList(std::initializer_list<const wchar_t*> keys);
-  // On the screen, the middle of an item of the second control.
+  // On the screen, the middle of an item of a control in pixels whose top left corner is at `corner`, or of
+  // the second control.
+  static Point MiddleOn(const Object& item, Point corner);
   Point MiddleOnSecond(const Object& item) const;
   static std::string KeyOf(const Object& control);
   // Closes the windows that a row opened and undoes what else it changed.
