@@ -22,7 +22,13 @@ struct Devices {
   std::set<ButtonMask> HeldButtons;
   DWORD LastPressTime = 0;
   bool InModalStep = false;
+  // When the pause at the front of the queue is over.
+  std::optional<DWORD> PauseEnd;
 } devices;
+
+// A pause travels with the input as a hardware input, which is never sent; its milliseconds are the message.
+INPUT PauseOf(int milliseconds) { return {.type = INPUT_HARDWARE, .hi = {DWORD(milliseconds), 0, 0}}; }
+bool IsPause(const INPUT& input) { return input.type == INPUT_HARDWARE; }
 
 // Wine lets go of the modifiers whenever the X server tells it of a change of focus, which can come late.
 // They are pressed again only for a key that goes down: a second Alt would close a menu.
@@ -36,9 +42,19 @@ void KeepModifiersDown(const INPUT& next) {
   if (next.ki.wVk >= VK_SHIFT && next.ki.wVk <= VK_MENU) devices.ModifierPresses[next.ki.wVk] = next;
 }
 
+// True while there is input to give, also while a pause holds it back.
 bool SendNext() {
   if (devices.Queued.empty()) return false;
   INPUT input = devices.Queued.front();
+  if (IsPause(input)) {
+    const DWORD now = GetTickCount();
+    if (!devices.PauseEnd) devices.PauseEnd = now + input.hi.uMsg;
+    if (static_cast<int>(now - *devices.PauseEnd) >= 0) {
+      devices.PauseEnd.reset();
+      devices.Queued.pop_front();
+    }
+    return true;
+  }
   devices.Queued.pop_front();
   KeepModifiersDown(input);
   EXPECT_EQ(SendInput(1, &input, sizeof input), 1u);
@@ -116,6 +132,10 @@ INPUT InputOf(const Stroke& stroke) {
       return Movement(stroke.At);
     case Stroke::Kind::Character:
       return KeyInput(0, stroke.Code, KEYEVENTF_UNICODE);
+    case Stroke::Kind::Wheel:
+      return MouseInput(MOUSEEVENTF_WHEEL, {}, static_cast<DWORD>(stroke.Code * WHEEL_DELTA));
+    case Stroke::Kind::Pause:
+      return PauseOf(stroke.Code);
     case Stroke::Kind::ButtonUp:
       break;
   }
@@ -199,8 +219,38 @@ void LetTimersRun() {
 void OneAtATime(const Strokes& strokes) { Deliver(InputsOf(strokes), true); }
 
 void Burst(const Strokes& strokes) {
-  std::vector<INPUT> inputs = InputsOf(strokes);
-  EXPECT_EQ(SendInput(inputs.size(), inputs.data(), sizeof inputs[0]), inputs.size());
+  std::vector<std::vector<INPUT>> parts(1);
+  std::vector<int> pauses;
+  for (const INPUT& input : InputsOf(strokes)) {
+    if (!IsPause(input)) {
+      parts.back().push_back(input);
+      continue;
+    }
+    pauses.push_back(input.hi.uMsg);
+    parts.emplace_back();
+  }
+  const auto send = [](std::vector<INPUT>& part) {
+    if (!part.empty()) {
+      EXPECT_EQ(SendInput(part.size(), part.data(), sizeof part[0]), part.size());
+    }
+  };
+  send(parts.front());
+  // The rest comes inside whatever loop runs once each pause is over.
+  size_t next = 1;
+  cTimer later;
+  const auto wait = [&] {
+    if (next == parts.size()) return;
+    later.SetInterval(pauses[next - 1]);
+    later.StartTimer();
+  };
+  later.SetTime([&] {
+    later.StopTimer();
+    send(parts[next++]);
+    wait();
+  });
+  wait();
+  Settle();
+  EXPECT_TRUE(host::RunUntil([&] { return next == parts.size(); }, kPatience));
   Settle();
 }
 

@@ -13,13 +13,15 @@ void Settle();
 // Dispatches messages while short timers get their turn, to show that something does not happen.
 void LetTimersRun();
 
-// A key or button that goes down or up, a character typed, or a move of the pointer: input that a test
-// can give one at a time and then all at once, to compare. It becomes real input only when it is given,
-// so that it can be given twice.
+// A key or button that goes down or up, a character typed, a move of the pointer or a turn of the wheel:
+// input that a test can give one at a time and then all at once, to compare. It becomes real input only
+// when it is given, so that it can be given twice. A pause holds back what follows it, either way, as a
+// user who waits before going on.
 struct Stroke {
-  enum class Kind { KeyDown, KeyUp, ButtonDown, SecondButtonDown, ButtonUp, Character, Move };
+  enum class Kind { KeyDown, KeyUp, ButtonDown, SecondButtonDown, ButtonUp, Character, Move, Wheel, Pause };
   Kind What;
-  // The key, the ButtonMask, or the UTF-16 unit of a Character, which goes down and up with no key.
+  // The key, the ButtonMask, the UTF-16 unit of a Character, which goes down and up with no key, the
+  // notches of the wheel (positive is away from the user), or the milliseconds of a pause.
   int Code = 0;
   // Where a Move goes, on the screen.
   Point At = {};
@@ -29,7 +31,8 @@ using Strokes = std::vector<Stroke>;
 // Each once the one before has been handled and short timers have had their turn, as from a user slower
 // than the thread. When one starts a modal loop, a timer sends the rest into it.
 void OneAtATime(const Strokes& strokes);
-// In one call of SendInput, as input waits that comes while the thread is busy; then handled.
+// In one call of SendInput, as input waits that comes while the thread is busy; then handled. What
+// follows a pause comes in a call of its own, from a timer, once the pause is over.
 void Burst(const Strokes& strokes);
 
 namespace mouse {

@@ -5,13 +5,6 @@
 namespace vexo {
 namespace {
 
-// Only its first call runs the handler: a loop in the first Click is what makes the rest wait.
-host::ActiveXControl::Handler Once(host::ActiveXControl::Handler handler) {
-  return [handler, done = std::make_shared<bool>(false)](const Event& event) {
-    if (!std::exchange(*done, true)) handler(event);
-  };
-}
-
 Strokes operator+(Strokes first, const Strokes& second) {
   first.insert(first.end(), second.begin(), second.end());
   return first;
@@ -71,28 +64,6 @@ LRESULT CALLBACK HostKeyboardHook(int code, WPARAM key, LPARAM flags) {
 
 class LineTest : public PacedTest {
  protected:
-  // A second control below the first, with its own items, and its events noted with "B:" in front.
-  Object AddSecondList(std::initializer_list<const wchar_t*> keys) {
-    second = AddControl(L"Vexo2", Rect::At({23, 230}, 300, 150));
-    events.Watch(*second.Get(), "B:");
-    const Object other = second->Automation();
-    other.Set(L"BorderStyle", bsNone).Set(L"CaptionStyle", csNone).Set(L"Orientation", orVertical);
-    for (const wchar_t* key : keys) other[L"VexoItems"].Call(L"Add", 0, key, key, ListItemDefault);
-    return other;
-  }
-
-  // On the screen, the middle of an item of the second control.
-  Point MiddleOnSecond(const Object& item) const {
-    const auto pixels = [&](const wchar_t* member) { return RoundToEven(item.Number(member)); };
-    return second->ToScreen(
-        Rect::At({pixels(L"Left"), pixels(L"Top")}, pixels(L"Width"), pixels(L"Height")).Middle());
-  }
-
-  static std::string KeyOf(const Object& control) {
-    const Object selected = control[L"SelectedItem"];
-    return selected ? host::Narrow(selected.Text(L"Key")) : "none";
-  }
-
   std::string Checks(std::initializer_list<const wchar_t*> keys) const {
     std::string checks;
     for (const wchar_t* key : keys) {
@@ -113,8 +84,6 @@ class LineTest : public PacedTest {
     undo.push_back([hook] { hook->reset(); });
     SetUp();
   }
-
-  ComPtr<host::ActiveXControl> second;
 };
 VEXO_BOTH_WAYS(LineTest);
 

@@ -28,9 +28,28 @@ host::ActiveXControl::Handler Runs(Loop loop) {
   return [loop](const Event&) { RunLoop(loop); };
 }
 
+host::ActiveXControl::Handler Once(host::ActiveXControl::Handler handler) {
+  return [handler, done = std::make_shared<bool>(false)](const Event& event) {
+    if (!std::exchange(*done, true)) handler(event);
+  };
+}
+
 std::function<Strokes()> Keys(std::vector<int> keys) {
   return [keys] { return keyboard::Presses(keys); };
 }
+
+namespace {
+
+// A window shown modal, as a form of the host's own: its owner is disabled meanwhile.
+BOOL CALLBACK NoteModal(HWND window, LPARAM found) {
+  const HWND owner = GetWindow(window, GW_OWNER);
+  if (IsWindowVisible(window) && owner && !IsWindowEnabled(owner)) {
+    reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+  }
+  return TRUE;
+}
+
+}  // namespace
 
 ModalWatch::ModalWatch(const EventLog& events) : mEvents(events) {
   mTimer.SetInterval(100);
@@ -54,6 +73,12 @@ void ModalWatch::Tick() {
   for (const HWND box : VisibleWindows(L"#32770")) {
     mLeftOpen += "a message box ";
     EndDialog(box, IDABORT);
+  }
+  std::vector<HWND> modal;
+  EnumThreadWindows(GetCurrentThreadId(), NoteModal, reinterpret_cast<LPARAM>(&modal));
+  for (const HWND window : modal) {
+    mLeftOpen += "a modal form ";
+    ShowWindow(window, SW_HIDE);
   }
   // The system's loop that moves or sizes a window ends with Esc, and takes its keys from the queue.
   GUITHREADINFO thread{};
@@ -109,6 +134,27 @@ ComPtr<host::Form> PacedTest::AddHostWindow() {
   windows.push_back(window);
   typed.clear();
   return window;
+}
+
+Object PacedTest::AddSecondList(std::initializer_list<const wchar_t*> keys) {
+  second = AddControl(L"Vexo2", Rect::At({23, 230}, 300, 150));
+  events.Watch(*second.Get(), "B:");
+  const Object other = second->Automation();
+  other.Set(L"BorderStyle", bsNone).Set(L"CaptionStyle", csNone).Set(L"Orientation", orVertical);
+  for (const wchar_t* key : keys) other[L"VexoItems"].Call(L"Add", 0, key, key, ListItemDefault);
+  return other;
+}
+
+Point PacedTest::MiddleOn(const Object& item, Point corner) {
+  const auto pixels = [&](const wchar_t* member) { return RoundToEven(item.Number(member)); };
+  return corner + Rect::At({pixels(L"Left"), pixels(L"Top")}, pixels(L"Width"), pixels(L"Height")).Middle();
+}
+
+Point PacedTest::MiddleOnSecond(const Object& item) const { return MiddleOn(item, second->ToScreen({0, 0})); }
+
+std::string PacedTest::KeyOf(const Object& control) {
+  const Object selected = control[L"SelectedItem"];
+  return selected ? host::Narrow(selected.Text(L"Key")) : "none";
 }
 
 void PacedTest::CloseWindows() {

@@ -13,10 +13,12 @@ enum class Loop { DoEvents, Input, Keys };
 
 void RunLoop(Loop loop);
 host::ActiveXControl::Handler Runs(Loop loop);
+// Only its first call runs the handler: a loop in the first Click is what makes the rest wait.
+host::ActiveXControl::Handler Once(host::ActiveXControl::Handler handler);
 std::function<Strokes()> Keys(std::vector<int> keys);
 
-// Once the input has been handled and nothing has happened for a while, a menu, message box or move
-// loop that is still open is ended, and named: no input is left that would close it, and the test
+// Once the input has been handled and nothing has happened for a while, a menu, message box, modal form
+// or move loop that is still open is ended, and named: no input is left that would close it, and the test
 // would hang.
 class ModalWatch : Pinned {
  public:
@@ -78,6 +80,13 @@ class PacedTest : public BothWaysTest {
   void LeavePressOn(const wchar_t* key);
   // A window of the host's own, hidden until shown, that notes what is typed into it.
   ComPtr<host::Form> AddHostWindow();
+  // A second control below the first, with its own items, and its events noted with "B:" in front.
+  Object AddSecondList(std::initializer_list<const wchar_t*> keys);
+  // On the screen, the middle of an item of a control in pixels whose top left corner is at `corner`, or of
+  // the second control.
+  static Point MiddleOn(const Object& item, Point corner);
+  Point MiddleOnSecond(const Object& item) const;
+  static std::string KeyOf(const Object& control);
   // Closes the windows that a row opened and undoes what else it changed.
   void CloseWindows();
 
@@ -94,6 +103,7 @@ class PacedTest : public BothWaysTest {
   // Run, last first, once the row is over.
   std::vector<std::function<void()>> undo;
   HWND textBox = nullptr;
+  ComPtr<host::ActiveXControl> second;
   // What reached the host's windows.
   std::string typed;
 };
