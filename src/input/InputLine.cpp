@@ -181,6 +181,10 @@ InputLine::Work::~Work() {
   mLine.Continue(mHops);
 }
 
+InputLine::BeforeAction::BeforeAction(InputLine& line) : mLine(line) {
+  ++line.mBeforeAction;
+}
+
 InputLine::BeforeAction::~BeforeAction() {
   --mLine.mBeforeAction;
   mLine.Continue();

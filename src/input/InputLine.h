@@ -100,7 +100,7 @@ class InputLine : Pinned {
   // While it lives, an event runs that comes before its input acts, and keys for the controls wait.
   class BeforeAction : Pinned {
    public:
-    explicit BeforeAction(InputLine& line) : mLine(line) { ++line.mBeforeAction; }
+    explicit BeforeAction(InputLine& line);
     ~BeforeAction();
 
    private:

@@ -148,8 +148,11 @@ bool KeysAreForControls() {
   return std::ranges::any_of(containers, [&](HWND container) { return IsWithin(container, foreground); });
 }
 
-void PaintWhereKeysGo(HWND form) {
-  if (const ComPtr<Control> control = PlainKeyControl(form)) PaintControls(control->GetContainerHwnd());
+void PrepareForKey(HWND form, bool press) {
+  const ComPtr<Control> control = PlainKeyControl(form);
+  if (!control) return;
+  PaintControls(control->GetContainerHwnd());
+  if (press && control->focus.HasFocus()) EndLostPress(*control.Get());
 }
 
 std::optional<KeyClaim> JudgePress(int keyCode, HWND form) {

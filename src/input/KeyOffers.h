@@ -30,8 +30,9 @@ struct KeyClaim {
 // handler opened.
 bool KeysAreForControls();
 
-// What the plain keys of the form go to is painted, as after a pause.
-void PaintWhereKeysGo(HWND form);
+// What the plain keys of the form go to is painted, as after a pause, and a press that it lost is ended
+// before any press, the controls' or not.
+void PrepareForKey(HWND form, bool press);
 
 // The one question: which controls of the form take the press, and how. Nothing when no control does.
 std::optional<KeyClaim> JudgePress(int keyCode, HWND form);

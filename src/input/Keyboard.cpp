@@ -28,12 +28,16 @@ bool Listens(const Control& control) {
   return listening && focus.ContainerActive() && !control.IsDesignMode();
 }
 
+}  // namespace
+
 // The button may have come up over another window, or inside a message box.
 void EndLostPress(Control& control) {
   const HWND container = control.GetContainerHwnd();
   if (!container || !control.mouse.LeftButtonDown() || (modAPI::HeldButtons() & (bmLeft | bmRight))) return;
   modAPI::SendInTurn(container, WM_LBUTTONUP, 0, modAPI::Packed(modAPI::GetMessageClientPos(container)));
 }
+
+namespace {
 
 // None at either end, where the container moves on to its next control.
 Claim TabToNextItem(Control& control, bool backward, KeyPass pass) {

@@ -26,6 +26,9 @@ constexpr bool MovesCaret(int keyCode) { return keyCode >= VK_PRIOR && keyCode <
 // None when the key goes on to the host all the same.
 Claim HandleKey(Control& control, int keyCode, int shift, KeyPass pass);
 
+// Any key first ends a press whose release the control never saw.
+void EndLostPress(Control& control);
+
 // The owner of a drop-down list sends its keys to the list's window, where they arrive like this.
 void HandleForwardedKey(Control& list, WPARAM keyCode, LPARAM modifiers);
 LPARAM ForwardedModifiers(int shift);

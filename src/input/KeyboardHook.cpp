@@ -40,7 +40,7 @@ class Keys : Pinned {
       // After a pause, the key would find the control that it goes to painted, and laid out, as what came
       // before left it. No key may overtake it meanwhile.
       const InputLine::BeforeAction painting(line);
-      PaintWhereKeysGo(line.Form());
+      PrepareForKey(line.Form(), press);
     }
     if (!press) return false;
     const std::optional<KeyClaim> claim = JudgePress(int(key), line.Form());

@@ -181,7 +181,9 @@ class LoopTest : public PacedTest {
               OnClick({{L"open", [=, this] { ShowDialog(1, level, what, form->Handle()); }}});
             },
             [=] {
-              return Join({keyboard::Presses({VK_F9}), level > 1 ? keyboard::Presses({VK_F11}) : Strokes{},
+              // The user waits for each dialog to show before working it.
+              const Strokes open = Join({keyboard::Presses({VK_F9}), Wait(300)});
+              return Join({open, level > 1 ? Join({keyboard::Presses({VK_F11}), Wait(300)}) : Strokes{},
                            what.Input(DialogCorner(level)), keyboard::Presses({VK_F12})});
             },
             [this] { return caseEnd; },
