@@ -509,7 +509,7 @@ TEST_P(LoopTest, WhatWaitsKeepsItsCharacterAndItsTurn) {
          return Join({keyboard::Presses({VK_DOWN}), {{Wheel, -1}}, keyboard::Presses({VK_DOWN})});
        },
        [&] { return "TopIndex " + std::to_string(ui.Int(L"TopIndex")) + ", selected " + Selected(); },
-       {{"Click(i2)", "KeyUp(40,0)", "Scroll()", "Click(i3)", "Scroll()", "KeyUp(40,0)"},
+       {{"Click(i2)", "KeyUp(40,0)", "Scroll()", "Scroll()", "Click(i3)", "KeyUp(40,0)"},
         "TopIndex 3, selected i3"}},
       {"F2 Enter X in the editor; F2's Click shows a message box once",
        [&] {
