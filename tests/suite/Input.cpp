@@ -13,6 +13,9 @@ namespace vexo {
 namespace {
 
 constexpr DWORD kPatience = 10'000;
+constexpr size_t kMostMessages = 2'000;
+// Each input of a burst may come with a few messages of its own.
+constexpr size_t kMessagesPerInput = 8;
 
 // There is one mouse and one keyboard, which tests work from one thread at a time.
 struct Devices {
@@ -152,6 +155,14 @@ std::vector<INPUT> InputsOf(const Strokes& strokes) {
   return inputs;
 }
 
+// Counts rather than times, for one of the messages may run a long modal loop.
+void SettleWithin(size_t mostMessages) {
+  if (devices.InModalStep) return;  // the messages are the modal loop's
+  for (size_t count = 0; host::DispatchNextMessage(); ++count) {
+    ASSERT_LT(count, mostMessages) << "The thread never becomes idle";
+  }
+}
+
 // Runs the steps of RunModal, one for each tick that finds the input used up.
 class ModalRun : Pinned {
  public:
@@ -191,14 +202,7 @@ class ModalRun : Pinned {
 
 }  // namespace
 
-// Counts rather than times, for one of the messages may run a long modal loop.
-void Settle() {
-  constexpr int kMostMessages = 2'000;
-  if (devices.InModalStep) return;  // the messages are the modal loop's
-  for (int count = 0; host::DispatchNextMessage(); ++count) {
-    ASSERT_LT(count, kMostMessages) << "The thread never becomes idle";
-  }
-}
+void Settle() { SettleWithin(kMostMessages); }
 
 bool WaitUntil(const std::function<bool()>& condition) {
   const bool held = host::RunUntil(condition, kPatience);
@@ -249,9 +253,10 @@ void Burst(const Strokes& strokes) {
     wait();
   });
   wait();
-  Settle();
+  const size_t most = kMostMessages + kMessagesPerInput * strokes.size();
+  SettleWithin(most);
   EXPECT_TRUE(host::RunUntil([&] { return next == parts.size(); }, kPatience));
-  Settle();
+  SettleWithin(most);
 }
 
 namespace mouse {

@@ -27,7 +27,9 @@ const Strokes kClick = {{ButtonDown, bmLeft}, {ButtonUp, bmLeft}};
 
 Strokes ClickAt(Point screen) { return Join({{{Move, 0, screen}}, kClick}); }
 
-Strokes PressFor(int milliseconds) { return Join({{{ButtonDown, bmLeft}}, Wait(milliseconds), {{ButtonUp, bmLeft}}}); }
+Strokes PressFor(int milliseconds) {
+  return Join({{{ButtonDown, bmLeft}}, Wait(milliseconds), {{ButtonUp, bmLeft}}});
+}
 
 // A loop of all messages, as DoEvents in a loop, until `done`; false when it gave up.
 bool LoopUntil(const std::function<bool()>& done, DWORD milliseconds = kMostWait) {
@@ -101,7 +103,9 @@ class LoopTest : public PacedTest {
               AddTo(control, L"stop", ToolDefault).Set(L"Shortcut", L"F7");
               return StartAndStop();
             },
-            [](Point) { return Join({keyboard::Presses({VK_F6}), Wait(300), keyboard::Presses({VK_F7})}); },
+            [](Point) {
+              return Join({keyboard::Presses({VK_F6}), Wait(300), keyboard::Presses({VK_F7})});
+            },
             [this](const std::string&) { return LoopEnd(); }};
   }
 
@@ -117,7 +121,9 @@ class LoopTest : public PacedTest {
               events.On(prefix + "MouseUp", [this](const Event&) { released = true; });
               return Clicks{};
             },
-            [](Point corner) { return Join({{{Move, 0, corner + Point(150, 100)}}, PressFor(300)}); },
+            [](Point corner) {
+              return Join({{{Move, 0, corner + Point(150, 100)}}, PressFor(300)});
+            },
             [this](const std::string&) { return LoopEnd(); }};
   }
 
@@ -146,9 +152,10 @@ class LoopTest : public PacedTest {
               OnClick(what.Fill(ui, ""));
               Focus();
             },
-            [=, this] { return what.Input(ToScreen({0, 0})); },
-            [=, this] { return what.State(""); },
-            std::move(slow)};
+            [=, this] {
+              return what.Input(ToScreen({0, 0}));
+            },
+            [=, this] { return what.State(""); }, std::move(slow)};
   }
 
   Point At(const wchar_t* key) { return ToScreen(MiddleOf(Item(key))); }
@@ -160,7 +167,10 @@ class LoopTest : public PacedTest {
     windows.push_back(window);
     const auto control = window->Add(kControlProgId, {L"Other", Rect::At({0, 0}, 300, 200), GetParam()});
     events.Watch(*control.Get(), prefix);
-    control->Automation().Set(L"BorderStyle", bsNone).Set(L"CaptionStyle", csNone).Set(L"Orientation", orVertical);
+    control->Automation()
+        .Set(L"BorderStyle", bsNone)
+        .Set(L"CaptionStyle", csNone)
+        .Set(L"Orientation", orVertical);
     return control;
   }
 
@@ -172,8 +182,9 @@ class LoopTest : public PacedTest {
   // item of the one below, run by F9 on the test's form and F11 on a dialog. F12 notes what the case has
   // come to and hides its dialog, and each dialog below it then hides itself.
   Row OnDialog(int level, const Case& what, std::string slow) {
-    const char* name = names.emplace_back(what.What + std::string(", on a dialog ") + std::to_string(level) +
-                                          " deep").c_str();
+    const char* name =
+        names.emplace_back(what.What + std::string(", on a dialog ") + std::to_string(level) + " deep")
+            .c_str();
     return {name,
             [=, this] {
               caseEnd = "not closed";
@@ -262,7 +273,8 @@ TEST_P(LoopTest, AHandlersLoopGetsWhatComesWhileItRuns) {
        [&] { startAndStop(true); },
        [&] {
          startAt();
-         return Join({kClick, Wait(400), ClickAt(MiddleOnSecond(second->Automation()[L"VexoItems"].Item(1)))});
+         return Join(
+             {kClick, Wait(400), ClickAt(MiddleOnSecond(second->Automation()[L"VexoItems"].Item(1)))});
        },
        loop,
        {{"MouseDown", "Click(start)", "MouseOut()", "B:MouseOver(stop)", "B:MouseDown", "B:Click(stop)",
@@ -275,7 +287,8 @@ TEST_P(LoopTest, AHandlersLoopGetsWhatComesWhileItRuns) {
          return Join({kClick, Wait(400), keyboard::Presses({VK_F8})});
        },
        loop,
-       {{"MouseDown", "Click(start)", "Click(stop)", "MouseUp", "KeyUp(119,0)"}, "the loop ended by the flag"}},
+       {{"MouseDown", "Click(start)", "Click(stop)", "MouseUp", "KeyUp(119,0)"},
+        "the loop ended by the flag"}},
       // The release comes inside the first Scroll, before the press's own MouseDown.
       OnForm(ArrowCase(), {{"Scroll()", "MouseUp", "MouseDown"}, "TopIndex 2, 1 Scroll"}),
       OnForm(DragCase(), {{"MouseDown", "MouseUp"}, "the loop ended by the flag"}),
@@ -298,8 +311,9 @@ TEST_P(LoopTest, ADialogThatAHandlerOpensTakesItsInputAtOnce) {
   constexpr char kByTheFlag[] = "the loop ended by the flag";
   constexpr char kOneStep[] = "TopIndex 2, 1 Scroll";
   const Row rows[] = {
-      OnDialog(1, StopCase(), kByTheFlag), OnDialog(1, DragCase(), kByTheFlag), OnDialog(1, ArrowCase(), kOneStep),
-      OnDialog(2, StopCase(), kByTheFlag), OnDialog(2, DragCase(), kByTheFlag), OnDialog(2, ArrowCase(), kOneStep),
+      OnDialog(1, StopCase(), kByTheFlag), OnDialog(1, DragCase(), kByTheFlag),
+      OnDialog(1, ArrowCase(), kOneStep),  OnDialog(2, StopCase(), kByTheFlag),
+      OnDialog(2, DragCase(), kByTheFlag), OnDialog(2, ArrowCase(), kOneStep),
   };
   ExpectBurstAsSlow(rows);
 }
@@ -316,7 +330,7 @@ TEST_P(LoopTest, OneInputAtATimeForAFormAndEachPressOnce) {
       // Stop waits for the work of Inner, which acts inside Outer's loop, and then acts inside that loop.
       {"Outer's Click loops until Stop's, Inner's runs 600 ms; Inner clicked 200 ms in, Stop 200 ms later",
        [&] {
-         for (const auto* key : {L"outer", L"inner", L"stop"}) Add(key, ToolDefault);
+         for (const auto* key : {L"outer", L"inner", L"stop"}) Add(key, ListItemDefault);
          Clicks clicks = StartAndStop();
          clicks[L"outer"] = clicks[L"start"];
          clicks[L"inner"] = [] { LoopFor(600); };
@@ -354,8 +368,8 @@ TEST_P(LoopTest, OneInputAtATimeForAFormAndEachPressOnce) {
        },
        Keys({'A', 'B'}),
        [&] { return ValueOf(L"field") + "; " + std::to_string(insideKeyDown) + " events inside KeyDown"; },
-       {{"KeyDown(65,0)", "KeyPress(97)", "Change(field,Value)", "KeyUp(65,0)", "KeyDown(66,0)", "KeyPress(98)",
-         "Change(field,Value)", "KeyUp(66,0)"},
+       {{"KeyDown(65,0)", "KeyPress(97)", "Change(field,Value)", "KeyUp(65,0)", "KeyDown(66,0)",
+         "KeyPress(98)", "Change(field,Value)", "KeyUp(66,0)"},
         "ab; 0 events inside KeyDown"}},
       // Only the end is known: where the letter goes on to once its Click has returned.
       {"Y N, the Click of Yellow asks Yes or No",
@@ -370,7 +384,9 @@ TEST_P(LoopTest, OneInputAtATimeForAFormAndEachPressOnce) {
                    }}});
        },
        Keys({'Y', 'N'}),
-       [&] { return std::string(answer == IDYES ? "Yes" : answer == IDNO ? "No" : "no answer"); },
+       [&] {
+         return std::string(answer == IDYES ? "Yes" : answer == IDNO ? "No" : "no answer");
+       },
        {{}, "No"}},
       {"Y A B, the Click of Yellow shows a window of the host and gives its text box the focus",
        [&] {
@@ -396,7 +412,9 @@ TEST_P(LoopTest, OneInputAtATimeForAFormAndEachPressOnce) {
          events.On("Click", Runs(Loop::DoEvents));
        },
        Keys({VK_DOWN, VK_TAB}),
-       [&] { return Selected() + "; the focus on " + (form->ActiveControl().Get() == second.Get() ? "B" : "A"); },
+       [&] {
+         return Selected() + "; the focus on " + (form->ActiveControl().Get() == second.Get() ? "B" : "A");
+       },
        {{"Click(i2)", "KeyUp(40,0)", "B:KeyUp(9,0)"}, "i2; the focus on B"}},
       {"Down F5, Click runs DoEvents and KeyDown gives a text box the focus",
        [&] {
@@ -423,24 +441,30 @@ TEST_P(LoopTest, OneInputAtATimeForAFormAndEachPressOnce) {
          OnClick({{L"i2", [&] { MessageBoxW(form->Handle(), L"", L"A", MB_OK); }}});
        },
        [&] {
-         return Join({keyboard::Presses({VK_DOWN}), ClickAt(MiddleOn(other[L"VexoItems"].Item(3), {700, 100})),
+         return Join({keyboard::Presses({VK_DOWN}),
+                      ClickAt(MiddleOn(other[L"VexoItems"].Item(3), {700, 100})),
                       keyboard::Presses({VK_DOWN})});
        },
        [&] { return "A " + Selected() + ", B " + KeyOf(other); },
        {{}, "A i2, B b4; left open: a message box "}},
-      // The release acts inside the loop, and Down after it: the press's own mouse message is not Down's.
-      {"A click, then Down; MouseDown loops 500 ms",
+      // A right press leaves the left button up, and Down acts inside its MouseDown: with a Click, though
+      // the press's own message suppresses the Click of a selection by the mouse.
+      {"Down while the right button is down; MouseDown loops 500 ms",
        [&] {
          AddMany(5, ListItemDefault);
          Select(L"i1");
-         events.On("MouseDown", Nested([](const Event&) { LoopFor(500); }));
+         loopEnd.clear();
+         events.On("MouseDown", Nested([&](const Event&) {
+                     LoopFor(500);
+                     loopEnd = Selected();
+                   }));
        },
        [&] {
          MoveTo(Item(L"i1"));
-         return Join({kClick, keyboard::Presses({VK_DOWN})});
+         return Join({{{ButtonDown, bmRight}}, keyboard::Presses({VK_DOWN}), {{ButtonUp, bmRight}}});
        },
-       selected,
-       {{"MouseDown", "Click(i1)", "MouseUp", "Click(i2)", "KeyUp(40,0)"}, "i2"}},
+       [&] { return "the loop ended on " + loopEnd + "; selected " + Selected(); },
+       {{"MouseDown", "Click(i2)", "KeyUp(40,0)", "MouseUp"}, "the loop ended on i2; selected i2"}},
   };
   ExpectBurstAsSlow(rows);
 }
@@ -482,9 +506,12 @@ TEST_P(LoopTest, WhatWaitsKeepsItsCharacterAndItsTurn) {
          Select(L"i1");
          events.On("Click", Runs(Loop::DoEvents));
        },
-       [] { return Join({keyboard::Presses({VK_DOWN}), {{Wheel, -1}}, keyboard::Presses({VK_DOWN})}); },
+       [&] {
+         MoveTo(Item(L"i5"));
+         return Join({keyboard::Presses({VK_DOWN}), {{Wheel, -1}}, keyboard::Presses({VK_DOWN})});
+       },
        [&] { return "TopIndex " + std::to_string(ui.Int(L"TopIndex")) + ", selected " + Selected(); },
-       {{"Click(i2)", "KeyUp(40,0)", "Scroll()", "Click(i3)", "Scroll()", "KeyUp(40,0)"},
+       {{"Click(i2)", "KeyUp(40,0)", "Scroll()", "Scroll()", "Click(i3)", "KeyUp(40,0)"},
         "TopIndex 3, selected i3"}},
       {"F2 Enter X in the editor; F2's Click shows a message box once",
        [&] {
@@ -507,7 +534,7 @@ TEST_P(LoopTest, WhatWaitsKeepsItsCharacterAndItsTurn) {
 // Many keys in a burst, each Click letting the next through: every event comes, in the order of the same
 // keys one at a time, and the list ends where its keys take it.
 TEST_P(LoopTest, TwoThousandKeysInABurstEndAsTheyDoOneAtATime) {
-  const std::vector<std::wstring> captions = {L"Apple", L"Bob",   L"banana", L"Cherry", L"date",  L"Egg",
+  const std::vector<std::wstring> captions = {L"Apple",   L"Bob", L"banana", L"Cherry", L"date",  L"Egg",
                                               L"apricot", L"fig", L"Berry",  L"cress",  L"elder", L"grape"};
   constexpr int kKinds[] = {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_SPACE, VK_RETURN, VK_TAB, 'A',
                             'B',   'C',     'D',     'E',      'F',      'G',       'Z'};
@@ -574,9 +601,15 @@ TEST_P(LoopTest, AHostsOwnHookSeesTheSameKeysSlowOrFast) {
   };
   const auto saw = [] { return "the hook saw " + hostHookSaw; };
   const Row rows[] = {
-      {"Down F5 Enter C Ctrl+S, Click runs DoEvents, the host's hook called first", hooked(true), input, saw,
+      {"Down F5 Enter C Ctrl+S, Click runs DoEvents, the host's hook called first",
+       hooked(true),
+       input,
+       saw,
        {{}, "the hook saw 40 116 13 67 17 83"}},
-      {"Down F5 Enter C Ctrl+S, Click runs DoEvents, the host's hook called last", hooked(false), input, saw,
+      {"Down F5 Enter C Ctrl+S, Click runs DoEvents, the host's hook called last",
+       hooked(false),
+       input,
+       saw,
        {{}, "the hook saw 116 13 67 17 83"}},
   };
   ExpectBurstAsSlow(rows);
