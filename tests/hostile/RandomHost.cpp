@@ -5,6 +5,7 @@
 #include "host/MessageLoop.h"
 #include "tests/hostile/Caller.h"
 #include "tests/hostile/Drivers.h"
+#include "tests/hostile/Strokes.h"
 #include "tests/hostile/Watch.h"
 
 namespace vexo::hostile {
@@ -19,15 +20,11 @@ constexpr int kTicksInModalLoop = 6;
 // A handler that repaints in Paint keeps the queue from ever running dry.
 constexpr int kMessagesPerStep = 40;
 
-constexpr int kKeys[] = {VK_DOWN,  VK_DOWN, VK_UP,     VK_LEFT,     VK_RIGHT,    VK_HOME, VK_END,
-                         VK_PRIOR, VK_NEXT, VK_RETURN, VK_SPACE,    VK_ESCAPE,   VK_TAB,  VK_F2,
-                         VK_F4,    VK_F5,   VK_ADD,    VK_SUBTRACT, VK_MULTIPLY, VK_BACK, VK_APPS,
-                         'A',      'F',     'K',       '1'};
-
 struct Tally {
   int Steps = 0;
   int Accepted = 0;
   int Refused = 0;
+  int Bursts = 0;
   std::map<std::wstring, int> Events;
 };
 
@@ -103,8 +100,9 @@ class Round : Pinned {
     const ComPtr<host::ActiveXControl> site = mSites[slot];
     const int choice = mChance.Below(100);
     if (choice < 45) return CallAnything(site->Automation());
-    if (choice < 70) return UseMouse(*site.Get());
-    if (choice < 88) return UseKeyboard();
+    if (choice < 60) return UseMouse(*site.Get());
+    if (choice < 70) return UseKeyboard();
+    if (choice < 88) return UseBoth(*site.Get());
     if (choice < 90) return mCaller.Furnish(site->Automation());
     Contain(*site.Get());
   }
@@ -158,6 +156,38 @@ class Round : Pinned {
     if (modifier) keybd_event(modifier, 0, 0, 0);
     Tap(key);
     if (modifier) keybd_event(modifier, 0, KEYEVENTF_KEYUP, 0);
+  }
+
+  void UseBoth(const host::ActiveXControl& site) {
+    Note(L"a burst of input");
+    ++mTally.Bursts;
+    SendBurst(mChance, Targets(site));
+  }
+
+  // The items where they were last painted, the sides where boxes, buttons and the scroll bar lie, just
+  // outside the control, and the other windows of the form.
+  std::vector<Point> Targets(const host::ActiveXControl& site) {
+    std::vector<Point> targets;
+    if (!mForm->Handle()) return targets;
+    targets.push_back(mChance.Of(mForm->Controls())->ToScreen({mChance.Below(20), mChance.Below(20)}));
+    if (!site.Unknown()) return targets;
+    const Object control = site.Automation();
+    const float units = mForm->UnitsPerPixel();
+    for (int i = 0; i < 3; ++i) {
+      Script([&] {
+        const Object item = mCaller.AnyItem(control);
+        if (!item) return;
+        const Point corner(static_cast<int>(item.Number(L"Left") / units),
+                           static_cast<int>(item.Number(L"Top") / units));
+        targets.push_back(site.ToScreen(corner + Point(mChance.Below(16), mChance.Below(10))));
+      });
+    }
+    const int width = std::clamp(site.Position().Width(), 20, 400);
+    const int height = std::clamp(site.Position().Height(), 20, 200);
+    targets.push_back(site.ToScreen({mChance.Below(20), mChance.Below(height)}));
+    targets.push_back(site.ToScreen({width - 1 - mChance.Below(20), mChance.Below(height)}));
+    targets.push_back(site.ToScreen({mChance.Between(-8, width + 8), mChance.Of({-4, height + 3})}));
+    return targets;
   }
 
   void Contain(host::ActiveXControl& site) {
@@ -265,8 +295,8 @@ void DriveAtRandom(int steps, unsigned seed) {
     do ++tally.Steps;
     while (round.Step() && tally.Steps < last);
   }
-  std::printf("%d steps: %d calls accepted, %d refused, and the events", tally.Steps, tally.Accepted,
-              tally.Refused);
+  std::printf("%d steps: %d calls accepted, %d refused; %d bursts of input; and the events", tally.Steps,
+              tally.Accepted, tally.Refused, tally.Bursts);
   for (const auto& [name, count] : tally.Events) std::printf(" %ls %d", name.c_str(), count);
   std::printf("\n");
 }
