@@ -22,9 +22,9 @@ bool Take(const Loop& loop, HWND form, MSG& message) {
 }
 
 BOOL CALLBACK EndBox(HWND window, LPARAM) {
-  std::array<wchar_t, 32> title{};
-  GetWindowTextW(window, title.data(), title.size());
-  if (std::wstring_view(title.data()) == kBoxTitle) EndDialog(window, IDCANCEL);
+  std::array<wchar_t, 32> name{};
+  GetClassNameW(window, name.data(), name.size());
+  if (std::wstring_view(name.data()) == L"#32770") EndDialog(window, IDCANCEL);
   return TRUE;
 }
 

@@ -19,8 +19,10 @@ struct Loop {
 // Dispatches what the loop takes from the queue, until the loop ends or `done` answers true.
 void RunLoop(const Loop& loop, HWND form, const std::function<bool()>& done);
 
-// A message box of the driver's own, which keys that come later end, or EndBoxes.
+// A message box, which keys that come later end, or EndBoxes.
 void ShowBox(HWND owner, UINT buttons);
+// Ends every dialog box of the thread: also those that keys open from a box's window menu, such as the
+// system's About box, which nothing else would end.
 void EndBoxes();
 
 }  // namespace vexo::hostile
