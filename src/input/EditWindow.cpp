@@ -83,11 +83,10 @@ LRESULT CALLBACK EditWindow::EditWndProc(HWND, UINT message, WPARAM wParam, LPAR
 
 LRESULT EditWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   const HWND window = mHandle;
-  // Its keys and characters are the control's input, and take their turn in its form's line. Those of a
-  // key that the line handed on to the editor are that key's turn.
+  // Its keys and characters are the control's input, and take their turn in its form's line.
   const bool input = message >= WM_KEYFIRST && message <= WM_KEYLAST;
   modAPI::InputLine& line = modAPI::LineOf(window);
-  if (input && !line.IsHandedOnTo(window) && line.Defers(window, message, wParam, lParam, true)) return 0;
+  if (input && line.Defers(window, message, wParam, lParam, true)) return 0;
   std::optional<modAPI::InputLine::Work> work;
   if (input) work.emplace(line);
   if (message == WM_IME_STARTCOMPOSITION) mImeComposing = true;

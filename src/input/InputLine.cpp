@@ -181,9 +181,7 @@ InputLine::Work::~Work() {
   mLine.Continue(mHops);
 }
 
-InputLine::BeforeAction::BeforeAction(InputLine& line) : mLine(line) {
-  ++line.mBeforeAction;
-}
+InputLine::BeforeAction::BeforeAction(InputLine& line) : mLine(line) { ++line.mBeforeAction; }
 
 InputLine::BeforeAction::~BeforeAction() {
   --mLine.mBeforeAction;
@@ -199,7 +197,11 @@ void InputLine::Queue(std::function<void()> work, bool key, WPARAM keyCode) {
 bool InputLine::Defers(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool controlsInput) {
   if (TheLines().InTurn == Message{window, message, wParam, lParam}) return false;
   const bool key = message >= WM_KEYFIRST && message <= WM_KEYLAST;
-  if (controlsInput ? !Holds(key) : !Waits()) return false;
+  // The messages of a key that the line handed on are that key's turn, which nothing before it holds up
+  // but the work and the events that would hold up any key.
+  const bool handedOn = key && IsHandedOnTo(window);
+  const bool holds = handedOn ? Deep() || mBeforeAction > 0 : controlsInput ? Holds(key) : Waits();
+  if (!holds) return false;
   const bool mouse = message >= WM_MOUSEFIRST && message <= WM_MOUSELAST;
   mTurns.push_back({[=, this] { SendAgain(window, message, wParam, lParam); },
                     mouse ? Model().WithButtons(wParam) : Model(), key, 0});

@@ -113,6 +113,7 @@ class InputLine : Pinned {
 
   // A message of the controls' input that came while such input holds: it waits, and is sent again in its
   // turn. Other messages for the controls' windows wait only behind input that waits. True when it waits.
+  // The messages of a key that the line handed on wait only for work and events that hold any key.
   bool Defers(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool controlsInput);
 
   // A key handed on to `target` in its turn: the line goes on once its characters have come, and until then

@@ -36,15 +36,20 @@ class Keys : Pinned {
     }
     // A loop that a paint or the key's work runs fetches the key again.
     const ScopedValue inHand(mInHand, InHand{key, flags});
+    const HWND focus = GetFocus();
     {
       // After a pause, the key would find the control that it goes to painted, and laid out, as what came
       // before left it. No key may overtake it meanwhile.
       const InputLine::BeforeAction painting(line);
       PrepareForKey(line.Form(), press);
     }
-    if (!press) return false;
-    const std::optional<KeyClaim> claim = JudgePress(int(key), line.Form());
-    return claim ? Act(line, code, *claim) : Pass(code);
+    const std::optional<KeyClaim> claim = press ? JudgePress(int(key), line.Form()) : std::nullopt;
+    if (claim) return Act(line, code, *claim);
+    // The paint gave the focus to the window that the key goes to after a pause, such as an editor that
+    // comes back.
+    if (GetFocus() == focus || !GetFocus()) return press && Pass(code);
+    HandOn(line.Form(), key, flags, press);
+    return true;
   }
 
  private:
