@@ -22,14 +22,6 @@ bool DrawsPixels(HDC dc) {
   return LPtoDP(dc, corners, std::size(corners)) && Point(corners[1]) - corners[0] == Point(kSample, kSample);
 }
 
-// Of no device, so that printers and metafiles can take it too.
-UniqueBitmap MakeCanvas(int width, int height) {
-  BITMAPINFO format{};
-  format.bmiHeader = {sizeof(BITMAPINFOHEADER), width, height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  void* pixels = nullptr;
-  return UniqueBitmap(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &pixels, nullptr, 0));
-}
-
 }  // namespace
 
 void* ControlView::FindInterface(REFIID iid) {
@@ -61,7 +53,8 @@ STDMETHODIMP ControlView::Draw(DWORD aspect, LONG, void*, DVTARGETDEVICE*, HDC, 
     const Rect target = bounds ? Limited(*bounds) : mCore.InPlace.Position();
     const Rect extent = mCore.Control.Site().Extent();
     if (!SameSize(target, extent) || !DrawsPixels(dc)) {
-      return PaintThroughBitmap(dc, extent, target) ? S_OK : VIEW_E_DRAW;
+      PaintCanvas canvas;
+      return PaintThroughBitmap(dc, extent, target, canvas) ? S_OK : VIEW_E_DRAW;
     }
     mCore.InPlace.NoteDrawnAt(target.TopLeft());
     Paint(dc, target.TopLeft());
@@ -73,7 +66,10 @@ void ControlView::PaintWindow(HDC dc, const Rect& part) {
   // A huge window, or a small bitmap it is printed into, shows only some of the part.
   RECT shown;
   const Rect painted = GetClipBox(dc, &shown) == ERROR ? part : part.Intersect(Rect::From(shown));
-  PaintThroughBitmap(dc, painted, painted);
+  // Taken for the length of the paint, for a handler may start another, or hide the control.
+  PaintCanvas canvas = std::exchange(mCanvas, {});
+  PaintThroughBitmap(dc, painted, painted, canvas);
+  if (mCore.InPlace.IsShown()) mCanvas = std::move(canvas);
 }
 
 void ControlView::Paint(HDC dc, Point corner) {
@@ -91,25 +87,25 @@ void ControlView::Paint(HDC dc, Point corner) {
   mCore.Notify(&UserControlEvents::UserControl_Paint, dc);
 }
 
-bool ControlView::PaintThroughBitmap(HDC dc, const Rect& part, const Rect& target) {
+bool ControlView::PaintThroughBitmap(HDC dc, const Rect& part, const Rect& target, PaintCanvas& canvas) {
   if (part.IsEmpty()) return true;
   // Of the part alone, which may lie far from the control's corner.
-  const UniqueBitmap bitmap = MakeCanvas(part.Width(), part.Height());
-  const UniqueDC canvas(CreateCompatibleDC(nullptr));
-  if (!bitmap || !canvas) return false;
-  const Selected selected(canvas.get(), bitmap.get());
+  const HDC memory = canvas.Reserve(part.Width(), part.Height());
+  if (!memory) return false;
+  // Every paint starts from the context as it was made.
+  const SavedDC fresh(memory);
   // Painters still draw in the control's pixels, and patterns keep their place on it.
-  SetViewportOrgEx(canvas.get(), -part.left, -part.top, nullptr);
-  SetBrushOrgEx(canvas.get(), -part.left, -part.top, nullptr);
+  SetViewportOrgEx(memory, -part.left, -part.top, nullptr);
+  SetBrushOrgEx(memory, -part.left, -part.top, nullptr);
   const UniqueBrush background(CreateSolidBrush(AmbientBackColor()));
   const RECT area = part.Native();
-  FillRect(canvas.get(), &area, background.get());
-  IntersectClipRect(canvas.get(), part.left, part.top, part.right, part.bottom);
-  Paint(canvas.get(), {});
+  FillRect(memory, &area, background.get());
+  IntersectClipRect(memory, part.left, part.top, part.right, part.bottom);
+  Paint(memory, {});
   const SavedDC saved(dc);
   SetStretchBltMode(dc, COLORONCOLOR);
-  return StretchBlt(dc, target.left, target.top, target.Width(), target.Height(), canvas.get(), part.left,
-                    part.top, part.Width(), part.Height(), SRCCOPY);
+  return StretchBlt(dc, target.left, target.top, target.Width(), target.Height(), memory, part.left, part.top,
+                    part.Width(), part.Height(), SRCCOPY);
 }
 
 COLORREF ControlView::AmbientBackColor() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ole/Facet.h"
+#include "framework/ole/PaintCanvas.h"
 
 namespace vexo {
 
@@ -15,6 +16,8 @@ class ControlView final : public Facet<IViewObjectEx> {
   [[nodiscard]] ScopedValue<bool> Mute() { return {mMuted, true}; }
   // Paints a part of the control's own window in one go.
   void PaintWindow(HDC dc, const Rect& part);
+  // The window's canvas is kept only while the control is shown.
+  void FreeCanvas() { mCanvas = {}; }
   // Asks the control about a point, given where the control lies.
   bool HitTest(const Rect& bounds, Point point);
 
@@ -39,13 +42,14 @@ class ControlView final : public Facet<IViewObjectEx> {
 
  private:
   void Paint(HDC dc, Point corner);
-  bool PaintThroughBitmap(HDC dc, const Rect& part, const Rect& target);
+  bool PaintThroughBitmap(HDC dc, const Rect& part, const Rect& target, PaintCanvas& canvas);
   COLORREF AmbientBackColor() const;
   void SendViewChange();
 
   ComPtr<IAdviseSink> mSink;
   DWORD mAdviseFlags = 0;
   bool mMuted = false;
+  PaintCanvas mCanvas;
 };
 
 }  // namespace vexo

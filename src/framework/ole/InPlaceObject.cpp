@@ -101,6 +101,8 @@ void InPlaceObject::Hide() {
   mCore.Pointer.Reset();
   mCore.View.Invalidate();
   if (OwnWindow()) ShowWindow(OwnWindow(), SW_HIDE);
+  // Nothing paints a hidden control.
+  mCore.View.FreeCanvas();
 }
 
 STDMETHODIMP InPlaceObject::InPlaceDeactivate() {
@@ -121,6 +123,7 @@ void InPlaceObject::Leave(bool destroyWindow) {
     mFrame.Reset();
     mDocument.Reset();
     if (destroyWindow) mWindow.reset();
+    mCore.View.FreeCanvas();
   }
   if (site) site->OnInPlaceDeactivate();
 }

@@ -243,6 +243,29 @@ TEST_F(HugeWindowTest, PaintsAndPrintsItsFarCorner) {
   }
 }
 
+TEST_F(HugeWindowTest, KeepsACanvasOfThePartInViewOnlyWhileShown) {
+  const auto without = [](auto all, const auto& some) {
+    for (const auto& size : some) {
+      if (const auto found = all.find(size); found != all.end()) all.erase(found);
+    }
+    return all;
+  };
+  Painted();
+  const auto shown = LiveBitmaps();
+  site->SetVisible(false);
+  Settle();
+  const auto hidden = LiveBitmaps();
+  EXPECT_EQ(without(shown, hidden), (std::multiset{std::pair(kShown.Width(), kShown.Height())}));
+  EXPECT_TRUE(without(hidden, shown).empty());
+
+  site->SetVisible(true);
+  Painted();
+  Printed();
+  EXPECT_EQ(LiveBitmaps(), shown);
+  CloseControl();
+  EXPECT_EQ(LiveBitmaps(), hidden);
+}
+
 class ClockTest : public ControlTest {};
 
 TEST_F(ClockTest, KeepsPanelsCurrentWithoutAPaintWhileOneIsLeft) {
