@@ -32,10 +32,14 @@ void ControlView::Invalidate() {
   if (mMuted) return;
   if (!mCore.InPlace.IsActive()) return SendViewChange();
   const HWND window = mCore.InPlace.ContainerWindow();
-  const RECT area = mCore.InPlace.Area().Native();
+  const Rect area = mCore.InPlace.Area();
+  // One call to the window server for a whole run of changes, such as a loop of adds.
+  if (mAsked && mAsked->Window == window && mAsked->Area.Intersect(area) == area) return;
+  const RECT native = area.Native();
   const auto site = mCore.InPlace.WindowlessSite();
-  if (site && SUCCEEDED(site->InvalidateRect(&area, TRUE))) return;
-  if (window) InvalidateRect(window, &area, TRUE);
+  const bool asked = (site && SUCCEEDED(site->InvalidateRect(&native, TRUE))) ||
+                     (window && InvalidateRect(window, &native, TRUE));
+  if (asked) mAsked = AskedPaint{window, area};
 }
 
 void ControlView::SendViewChange() {
@@ -49,6 +53,7 @@ STDMETHODIMP ControlView::Draw(DWORD aspect, LONG, void*, DVTARGETDEVICE*, HDC, 
   if (!IsDrawnAspect(aspect)) return DV_E_DVASPECT;
   if (!dc || (!bounds && !mCore.InPlace.IsActive())) return E_INVALIDARG;
   return mCore.Do([&] {
+    mAsked.reset();
     mCore.Persistence.EnsureInitialised();
     const Rect target = bounds ? Limited(*bounds) : mCore.InPlace.Position();
     const Rect extent = mCore.Control.Site().Extent();
@@ -63,6 +68,7 @@ STDMETHODIMP ControlView::Draw(DWORD aspect, LONG, void*, DVTARGETDEVICE*, HDC, 
 }
 
 void ControlView::PaintWindow(HDC dc, const Rect& part) {
+  mAsked.reset();
   // A huge window, or a small bitmap it is printed into, shows only some of the part.
   RECT shown;
   const Rect painted = GetClipBox(dc, &shown) == ERROR ? part : part.Intersect(Rect::From(shown));

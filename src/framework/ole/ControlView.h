@@ -11,9 +11,12 @@ class ControlView final : public Facet<IViewObjectEx> {
   using Facet::Facet;
   void* FindInterface(REFIID iid);
 
+  // Asks for a paint of the whole control, unless one that covers it is still to come.
   void Invalidate();
   // While the result lives, no paint is asked for.
   [[nodiscard]] ScopedValue<bool> Mute() { return {mMuted, true}; }
+  // The control's window, site, place or visibility changed, and a paint it asked for may never come.
+  void ForgetAskedPaint() { mAsked.reset(); }
   // Paints a part of the control's own window in one go.
   void PaintWindow(HDC dc, const Rect& part);
   // The window's canvas is kept only while the control is shown.
@@ -49,6 +52,12 @@ class ControlView final : public Facet<IViewObjectEx> {
   ComPtr<IAdviseSink> mSink;
   DWORD mAdviseFlags = 0;
   bool mMuted = false;
+  // Where on which window a paint was asked for and has not come yet.
+  struct AskedPaint {
+    HWND Window;
+    Rect Area;
+  };
+  std::optional<AskedPaint> mAsked;
   PaintCanvas mCanvas;
 };
 
