@@ -69,7 +69,8 @@ void Stage::Update() const {
 }
 
 VexoControl::VexoControl(const host::ControlOptions& options) {
-  Control = Query<_VexoUI>(mForm->Add(L"KytVexoUI.VexoUI", options)->Unknown());
+  Site = mForm->Add(L"KytVexoUI.VexoUI", options);
+  Control = Query<_VexoUI>(Site->Unknown());
   Check(Control->get_VexoItems(&Items));
   Check(Control->put_CaptionStyle(csNone));
   Check(Control->put_PlusMinusStyle(pmButtonFlat));

@@ -42,6 +42,7 @@ class VexoControl : public Stage {
   void Hover(int row);
   ComPtr<_VexoItem> Item(const Variant& keyOrIndex) const;
 
+  ComPtr<host::ActiveXControl> Site;
   ComPtr<_VexoUI> Control;
   ComPtr<_VexoItems> Items;
 };

@@ -96,6 +96,23 @@ void CompareSteps(int count) {
   PrintRow("A hover step", ItemsOf(kFew), 1.5, Compare(StepOf(many, hover), StepOf(few, hover)));
 }
 
+// In a window of its own, with its far corner at the stage's.
+host::ControlOptions Windowed(int width, int height) {
+  const Rect position{kStageArea.right - width, kStageArea.bottom - height, kStageArea.right,
+                      kStageArea.bottom};
+  return {.Position = position, .Windowless = false};
+}
+
+// As the list view is.
+void CompareWindowedRepaint(int count) {
+  VexoControl windowed(Windowed(kStageArea.Width(), kStageArea.Height()));
+  windowed.Fill(count);
+  SystemControl list(Shape::List);
+  list.Fill(count);
+  PrintRow("Repaint a full page, in a window", "list view", 0.5,
+           Compare(StepOf(windowed, kRepaint), StepOf(list, kRepaint)));
+}
+
 void CompareScale() {
   constexpr double kTarget = 1.05;
   VexoControl huge, small;
@@ -110,21 +127,28 @@ void CompareScale() {
 
 // A paint in a window works on what is in view, however far from the control's corner that lies.
 void CompareWindowedCorners() {
-  const auto windowed = [](int width, int height) {
-    const Rect position{kStageArea.right - width, kStageArea.bottom - height, kStageArea.right,
-                        kStageArea.bottom};
-    return host::ControlOptions{.Position = position, .Windowless = false};
-  };
-  VexoControl small(windowed(kStageArea.Width(), kStageArea.Height()));
+  VexoControl small(Windowed(kStageArea.Width(), kStageArea.Height()));
   std::printf(
       "| Work, in a window, %d × %d in view | Median | Beside | Ratio | Target |\n|---|---|---|---|---|\n",
       kStageArea.Width(), kStageArea.Height());
   for (const int side : {16'000, 30'000}) {
-    VexoControl huge(windowed(side, side));
+    VexoControl huge(Windowed(side, side));
     const std::string work = "Repaint the far corner of " + Grouped(side) + " × " + Grouped(side);
     PrintRow(work.c_str(), "the whole of one in view", 1.1,
              Compare(StepOf(huge, kRepaint), StepOf(small, kRepaint)));
   }
+  // Its canvas, which it lets go when hidden.
+  constexpr double kTarget = 1.01;
+  small.Repaint();
+  const size_t shown = CommittedBytes();
+  small.Site->SetVisible(false);
+  small.Update();
+  const int kept = static_cast<int>(shown - CommittedBytes());
+  const int pixels = 4 * kStageArea.Width() * kStageArea.Height();
+  const double ratio = static_cast<double>(kept) / pixels;
+  std::printf("| Memory kept between paints | %s bytes | its pixels: %s bytes | %.2f × | %.2f ×%s |\n",
+              Grouped(kept).c_str(), Grouped(pixels).c_str(), ratio, kTarget,
+              ratio <= kTarget ? "" : ", missed");
 }
 
 using Work = std::function<void(VexoControl&, int count)>;
@@ -159,8 +183,13 @@ void CompareWholeLists(int many) {
   const Work clear = [](VexoControl& control, int) { control.Items->Clear(); };
 
   CompareGrowth(many, "Fill, `Redraw` off", nothing, fill);
-  CompareGrowth(many, "Fill, `Redraw` on", nothing,
-                [](VexoControl& control, int count) { control.Fill(count, Shape::List, true); });
+  const auto fillWith = [many](bool redraw) -> Run {
+    return [many, redraw] {
+      VexoControl control;
+      return Milliseconds([&] { control.Fill(many, Shape::List, redraw); });
+    };
+  };
+  PrintRow("Fill, `Redraw` on", "`Redraw` off", 5.0, Compare(fillWith(true), fillWith(false)));
   CompareGrowth(many, "`Item` by key and `Index` of each", fill, [](VexoControl& control, int count) {
     for (LONG index = 0, position = 0; index < count; ++index) {
       control.Item(TextOf(KeyOf(index)))->get_Index(&position);
@@ -205,6 +234,7 @@ int main(int argc, char** argv) try {
   MakeTexts(std::max<int>(count, kHuge));
   PrintHeader(count);
   CompareSteps(count);
+  CompareWindowedRepaint(count);
   CompareWholeLists(count);
   PrintMemory(count);
   CompareFills(count, "Add list items, first paint", Shape::List, "list view", 1.0);

@@ -39,4 +39,14 @@ size_t HeapBytes() {
   return bytes;
 }
 
+size_t CommittedBytes() {
+  size_t bytes = 0;
+  MEMORY_BASIC_INFORMATION region;
+  for (const char* at = nullptr; VirtualQuery(at, &region, sizeof region);
+       at = static_cast<const char*>(region.BaseAddress) + region.RegionSize) {
+    if (region.State == MEM_COMMIT) bytes += region.RegionSize;
+  }
+  return bytes;
+}
+
 }  // namespace vexo::bench

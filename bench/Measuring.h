@@ -20,5 +20,7 @@ Medians Compare(const Run& subject, const Run& yardstick, int runs = 7);
 
 // What the process has allocated from all its heaps, with their overhead.
 size_t HeapBytes();
+// What the process has committed of its address space: heaps, bitmaps and all.
+size_t CommittedBytes();
 
 }  // namespace vexo::bench

@@ -41,6 +41,8 @@ ComPtr<IStream> ActiveXControl::SaveToStream() const {
 
 int ActiveXControl::Invalidations() const { return mSite->Invalidations(); }
 
+void ActiveXControl::SetWindowless(bool windowless) { mSite->Reactivate(windowless); }
+
 // An extender goes by the type name of its control.
 STDMETHODIMP ActiveXControl::GetTypeInfoCount(UINT* count) {
   const auto control = Query<IDispatch>(Unknown());

@@ -42,6 +42,8 @@ class ActiveXControl : public Control {
 
   // How often the control has asked its site for a paint.
   int Invalidations() const;
+  // Activates the control again, windowless or in a window of its own.
+  void SetWindowless(bool windowless);
 
   STDMETHODIMP GetTypeInfoCount(UINT* count) override;
   STDMETHODIMP GetTypeInfo(UINT index, LCID locale, ITypeInfo** result) override;

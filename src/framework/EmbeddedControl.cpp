@@ -107,6 +107,14 @@ void EmbeddedControl::Show(bool visible) {
   if (IsRunMode()) DoVerb(visible ? OLEIVERB_INPLACEACTIVATE : OLEIVERB_HIDE);
 }
 
+void EmbeddedControl::Reactivate(bool allowWindowless) {
+  const ComPtr<EmbeddedControl> held = this;
+  if (const auto inPlace = Query<IOleInPlaceObject>(Object())) inPlace->InPlaceDeactivate();
+  mAllowWindowless = allowWindowless;
+  if (IsRunMode()) DoVerb(OLEIVERB_INPLACEACTIVATE);
+  InvalidateRect(nullptr, TRUE);
+}
+
 HWND EmbeddedControl::ControlWindow() const {
   HWND window = nullptr;
   const auto inPlace = mActive && !mWindowless ? Query<IOleInPlaceObject>(Object()) : nullptr;

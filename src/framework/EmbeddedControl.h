@@ -29,6 +29,8 @@ class EmbeddedControl
   Rect Position() const { return mPosition; }
   void Move(const Rect& position);
   void Show(bool visible);
+  // Activates the control again, windowless when that is now allowed and it can.
+  void Reactivate(bool allowWindowless);
 
   // Null unless the control is active with a window of its own.
   HWND ControlWindow() const;

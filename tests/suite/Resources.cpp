@@ -32,6 +32,18 @@ int LiveGdiObjects() {
   return count;
 }
 
+std::multiset<std::pair<int, int>> LiveBitmaps() {
+  std::multiset<std::pair<int, int>> sizes;
+  for (UINT_PTR handle = 1; handle <= 0xFFFF; ++handle) {
+    const auto object = reinterpret_cast<HGDIOBJ>(handle);
+    BITMAP bitmap;
+    if (GetObjectType(object) == OBJ_BITMAP && GetObjectW(object, sizeof bitmap, &bitmap)) {
+      sizes.emplace(bitmap.bmWidth, bitmap.bmHeight);
+    }
+  }
+  return sizes;
+}
+
 // The input method's windows come and go with the thread's others.
 int LiveWindows() {
   return std::ranges::count_if(ThreadWindows(), [](HWND window) {

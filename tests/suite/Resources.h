@@ -1,11 +1,15 @@
 // What the process and the thread hold of the system's, to find leaks and the control's own windows.
 #pragma once
 
+#include <set>
+
 #include "framework/Geometry.h"
 
 namespace vexo {
 
 int LiveGdiObjects();
+// The width and height of every bitmap.
+std::multiset<std::pair<int, int>> LiveBitmaps();
 // With child windows and hidden ones.
 int LiveWindows();
 

@@ -22,14 +22,6 @@ bool DrawsPixels(HDC dc) {
   return LPtoDP(dc, corners, std::size(corners)) && Point(corners[1]) - corners[0] == Point(kSample, kSample);
 }
 
-// Of no device, so that printers and metafiles can take it too.
-UniqueBitmap MakeCanvas(int width, int height) {
-  BITMAPINFO format{};
-  format.bmiHeader = {sizeof(BITMAPINFOHEADER), width, height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  void* pixels = nullptr;
-  return UniqueBitmap(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &pixels, nullptr, 0));
-}
-
 }  // namespace
 
 void* ControlView::FindInterface(REFIID iid) {
@@ -40,10 +32,14 @@ void ControlView::Invalidate() {
   if (mMuted) return;
   if (!mCore.InPlace.IsActive()) return SendViewChange();
   const HWND window = mCore.InPlace.ContainerWindow();
-  const RECT area = mCore.InPlace.Area().Native();
+  const Rect area = mCore.InPlace.Area();
+  // One call to the window server for a whole run of changes, such as a loop of adds.
+  if (mAsked && mAsked->Window == window && mAsked->Area.Intersect(area) == area) return;
+  const RECT native = area.Native();
   const auto site = mCore.InPlace.WindowlessSite();
-  if (site && SUCCEEDED(site->InvalidateRect(&area, TRUE))) return;
-  if (window) InvalidateRect(window, &area, TRUE);
+  const bool asked = (site && SUCCEEDED(site->InvalidateRect(&native, TRUE))) ||
+                     (window && InvalidateRect(window, &native, TRUE));
+  if (asked) mAsked = AskedPaint{window, area};
 }
 
 void ControlView::SendViewChange() {
@@ -57,11 +53,13 @@ STDMETHODIMP ControlView::Draw(DWORD aspect, LONG, void*, DVTARGETDEVICE*, HDC, 
   if (!IsDrawnAspect(aspect)) return DV_E_DVASPECT;
   if (!dc || (!bounds && !mCore.InPlace.IsActive())) return E_INVALIDARG;
   return mCore.Do([&] {
+    mAsked.reset();
     mCore.Persistence.EnsureInitialised();
     const Rect target = bounds ? Limited(*bounds) : mCore.InPlace.Position();
     const Rect extent = mCore.Control.Site().Extent();
     if (!SameSize(target, extent) || !DrawsPixels(dc)) {
-      return PaintThroughBitmap(dc, extent, target) ? S_OK : VIEW_E_DRAW;
+      PaintCanvas canvas;
+      return PaintThroughBitmap(dc, extent, target, canvas) ? S_OK : VIEW_E_DRAW;
     }
     mCore.InPlace.NoteDrawnAt(target.TopLeft());
     Paint(dc, target.TopLeft());
@@ -70,10 +68,14 @@ STDMETHODIMP ControlView::Draw(DWORD aspect, LONG, void*, DVTARGETDEVICE*, HDC, 
 }
 
 void ControlView::PaintWindow(HDC dc, const Rect& part) {
+  mAsked.reset();
   // A huge window, or a small bitmap it is printed into, shows only some of the part.
   RECT shown;
   const Rect painted = GetClipBox(dc, &shown) == ERROR ? part : part.Intersect(Rect::From(shown));
-  PaintThroughBitmap(dc, painted, painted);
+  // Taken for the length of the paint, for a handler may start another, or hide the control.
+  PaintCanvas canvas = std::exchange(mCanvas, {});
+  PaintThroughBitmap(dc, painted, painted, canvas);
+  if (mCore.InPlace.IsShown()) mCanvas = std::move(canvas);
 }
 
 void ControlView::Paint(HDC dc, Point corner) {
@@ -91,25 +93,25 @@ void ControlView::Paint(HDC dc, Point corner) {
   mCore.Notify(&UserControlEvents::UserControl_Paint, dc);
 }
 
-bool ControlView::PaintThroughBitmap(HDC dc, const Rect& part, const Rect& target) {
+bool ControlView::PaintThroughBitmap(HDC dc, const Rect& part, const Rect& target, PaintCanvas& canvas) {
   if (part.IsEmpty()) return true;
   // Of the part alone, which may lie far from the control's corner.
-  const UniqueBitmap bitmap = MakeCanvas(part.Width(), part.Height());
-  const UniqueDC canvas(CreateCompatibleDC(nullptr));
-  if (!bitmap || !canvas) return false;
-  const Selected selected(canvas.get(), bitmap.get());
+  const HDC memory = canvas.Reserve(part.Width(), part.Height());
+  if (!memory) return false;
+  // Every paint starts from the context as it was made.
+  const SavedDC fresh(memory);
   // Painters still draw in the control's pixels, and patterns keep their place on it.
-  SetViewportOrgEx(canvas.get(), -part.left, -part.top, nullptr);
-  SetBrushOrgEx(canvas.get(), -part.left, -part.top, nullptr);
+  SetViewportOrgEx(memory, -part.left, -part.top, nullptr);
+  SetBrushOrgEx(memory, -part.left, -part.top, nullptr);
   const UniqueBrush background(CreateSolidBrush(AmbientBackColor()));
   const RECT area = part.Native();
-  FillRect(canvas.get(), &area, background.get());
-  IntersectClipRect(canvas.get(), part.left, part.top, part.right, part.bottom);
-  Paint(canvas.get(), {});
+  FillRect(memory, &area, background.get());
+  IntersectClipRect(memory, part.left, part.top, part.right, part.bottom);
+  Paint(memory, {});
   const SavedDC saved(dc);
   SetStretchBltMode(dc, COLORONCOLOR);
-  return StretchBlt(dc, target.left, target.top, target.Width(), target.Height(), canvas.get(), part.left,
-                    part.top, part.Width(), part.Height(), SRCCOPY);
+  return StretchBlt(dc, target.left, target.top, target.Width(), target.Height(), memory, part.left, part.top,
+                    part.Width(), part.Height(), SRCCOPY);
 }
 
 COLORREF ControlView::AmbientBackColor() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ole/Facet.h"
+#include "framework/ole/PaintCanvas.h"
 
 namespace vexo {
 
@@ -10,11 +11,16 @@ class ControlView final : public Facet<IViewObjectEx> {
   using Facet::Facet;
   void* FindInterface(REFIID iid);
 
+  // Asks for a paint of the whole control, unless one that covers it is still to come.
   void Invalidate();
   // While the result lives, no paint is asked for.
   [[nodiscard]] ScopedValue<bool> Mute() { return {mMuted, true}; }
+  // The control's window, site, place or visibility changed, and a paint it asked for may never come.
+  void ForgetAskedPaint() { mAsked.reset(); }
   // Paints a part of the control's own window in one go.
   void PaintWindow(HDC dc, const Rect& part);
+  // The window's canvas is kept only while the control is shown.
+  void FreeCanvas() { mCanvas = {}; }
   // Asks the control about a point, given where the control lies.
   bool HitTest(const Rect& bounds, Point point);
 
@@ -39,13 +45,20 @@ class ControlView final : public Facet<IViewObjectEx> {
 
  private:
   void Paint(HDC dc, Point corner);
-  bool PaintThroughBitmap(HDC dc, const Rect& part, const Rect& target);
+  bool PaintThroughBitmap(HDC dc, const Rect& part, const Rect& target, PaintCanvas& canvas);
   COLORREF AmbientBackColor() const;
   void SendViewChange();
 
   ComPtr<IAdviseSink> mSink;
   DWORD mAdviseFlags = 0;
   bool mMuted = false;
+  // Where on which window a paint was asked for and has not come yet.
+  struct AskedPaint {
+    HWND Window;
+    Rect Area;
+  };
+  std::optional<AskedPaint> mAsked;
+  PaintCanvas mCanvas;
 };
 
 }  // namespace vexo

@@ -89,6 +89,7 @@ void InPlaceObject::Show() {
   mCore.Notify(&UserControlEvents::UserControl_Show);
   if (!mShown) return;
   if (OwnWindow()) ShowWindow(OwnWindow(), SW_SHOWNA);
+  mCore.View.ForgetAskedPaint();
   mCore.View.Invalidate();
   if (const auto site = mCore.Object.ClientSite()) site->ShowObject();
 }
@@ -101,6 +102,9 @@ void InPlaceObject::Hide() {
   mCore.Pointer.Reset();
   mCore.View.Invalidate();
   if (OwnWindow()) ShowWindow(OwnWindow(), SW_HIDE);
+  // Nothing paints a hidden control.
+  mCore.View.ForgetAskedPaint();
+  mCore.View.FreeCanvas();
 }
 
 STDMETHODIMP InPlaceObject::InPlaceDeactivate() {
@@ -121,6 +125,8 @@ void InPlaceObject::Leave(bool destroyWindow) {
     mFrame.Reset();
     mDocument.Reset();
     if (destroyWindow) mWindow.reset();
+    mCore.View.ForgetAskedPaint();
+    mCore.View.FreeCanvas();
   }
   if (site) site->OnInPlaceDeactivate();
 }
@@ -145,6 +151,8 @@ STDMETHODIMP InPlaceObject::SetObjectRects(const RECT* position, const RECT* cli
     const Rect place = Rect::At(given.TopLeft(), std::max(given.Width(), 0), std::max(given.Height(), 0));
     // A clip that hides nothing says nothing of the rest of the container.
     mClip = clip && place.Intersect(Limited(*clip)) != place ? std::optional(Limited(*clip)) : std::nullopt;
+    // A paint asked for where the container showed none of the control may never have come.
+    mCore.View.ForgetAskedPaint();
     Move(place);
     ClipWindow();
   });
@@ -161,6 +169,7 @@ void InPlaceObject::NoteDrawnAt(Point corner) {
 void InPlaceObject::Move(const Rect& position) {
   if (position == mPosition) return;
   const bool resized = position.Width() != mPosition.Width() || position.Height() != mPosition.Height();
+  mCore.View.ForgetAskedPaint();
   if (mWindowlessSite) mCore.View.Invalidate();
   mPosition = position;
   if (OwnWindow() && WindowPlace() != position) {

@@ -86,6 +86,33 @@ TEST_P(InPlace, PaintsFromItsCornerWithinItsBoundsOverTheForm) {
   EXPECT_TRUE(WaitUntil([&] { return probe->Paints > paints; }));
 }
 
+// Each time, the container throws away the paint that the control asked for and draws nothing.
+TEST_P(InPlace, AsksForAPaintAfterAChangeOfVisibilityPlaceOrWindow) {
+  const auto object = probe->As<IOleObject>();
+  const auto inPlace = probe->As<IOleInPlaceObject>();
+  const auto activate = [&] {
+    object->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, nullptr, 0, nullptr, nullptr);
+  };
+  const auto placeAt = [&](const Rect& place) {
+    const RECT native = place.Native();
+    inPlace->SetObjectRects(&native, &native);
+  };
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"hidden and shown",
+       [&] { object->DoVerb(OLEIVERB_HIDE, nullptr, nullptr, 0, nullptr, nullptr), activate(); }},
+      {"moved", [&] { placeAt(kPosition.Offset(5, 3)); }},
+      {"activated again", [&] { inPlace->InPlaceDeactivate(), activate(); }},
+  };
+  for (const auto& [change, make] : changes) {
+    SCOPED_TRACE(change);
+    probe->Site().Invalidate();
+    ValidateRect(probe->Site().ContainerWindow(), nullptr);
+    make();
+    EXPECT_TRUE(GetUpdateRect(probe->Site().ContainerWindow(), nullptr, FALSE));
+    ValidateRect(probe->Site().ContainerWindow(), nullptr);
+  }
+}
+
 TEST_P(InPlace, SeesTheContainersUnitsNamesAndControls) {
   const ControlSite& container = probe->Site();
   EXPECT_FLOAT_EQ(container.ConvertScaleX(7, smPixels, smContainerPosition), 7 * form->UnitsPerPixel());

@@ -37,6 +37,8 @@ class PaintPassTest : public BothWaysTest {
 };
 VEXO_BOTH_WAYS(PaintPassTest);
 
+class PaintPassWindowlessTest : public ControlTest {};
+
 TEST_P(PaintPassTest, BackgroundAndBorderStayInsideTheOuterSpaces) {
   ui.Set(L"CaptionStyle", csNone).Set(L"BackColor", kRed).Set(L"BorderColor", kBlue);
   ui.Set(L"OuterSpaceLeft", 4)
@@ -200,6 +202,47 @@ TEST_P(PaintPassTest, AHandlerThatRunsDuringAPaintMayClearOrClose) {
   }
 }
 
+// Each step leaves a paint asked for and not yet made, which some of them then throw away.
+TEST_P(PaintPassTest, ChangesWithRedrawOnEndAsAFillWithRedrawOff) {
+  const auto fill = [&](int first, int last) {
+    for (int index = first; index <= last; ++index) Add(L"i" + std::to_wstring(index), ListItemDefault);
+  };
+  const bool windowless = GetParam();
+  fill(1, 30);
+  ui.Set(L"TopIndex", 3);
+  Resize(250, 150);
+  fill(31, 40);
+  site->SetVisible(false);
+  Paint();
+  fill(41, 50);
+  site->SetVisible(true);
+  fill(51, 60);
+  site->SetWindowless(!windowless);
+  fill(61, 70);
+  ui.Set(L"TopIndex", 20);
+  const Screenshot changed = Capture();
+
+  Reopen();
+  ui.Set(L"Redraw", false);
+  fill(1, 70);
+  ui.Set(L"TopIndex", 20);
+  Resize(250, 150);
+  site->SetWindowless(!windowless);
+  ui.Set(L"Redraw", true);
+  EXPECT_EQ(Capture().Difference(changed), Rect{});
+}
+
+TEST_F(PaintPassWindowlessTest, AsksOnceForAPaintOfManyChanges) {
+  Settle();
+  const int before = site->Invalidations();
+  AddMany(100, ListItemDefault);
+  ui.Set(L"TopIndex", 5);
+  EXPECT_EQ(site->Invalidations(), before + 1);
+  Capture();
+  ui.Set(L"TopIndex", 6);
+  EXPECT_EQ(site->Invalidations(), before + 2);
+}
+
 // A windowed control far larger than the form, whose far corner alone is in view.
 class HugeWindowTest : public ControlTest {
  protected:
@@ -241,6 +284,29 @@ TEST_F(HugeWindowTest, PaintsAndPrintsItsFarCorner) {
     EXPECT_EQ(shot.Count(kBlue), 300 + 200 - 1);
     EXPECT_EQ(shot.Count(kRed, inside), inside.Width() * inside.Height());
   }
+}
+
+TEST_F(HugeWindowTest, KeepsACanvasOfThePartInViewOnlyWhileShown) {
+  const auto without = [](auto all, const auto& some) {
+    for (const auto& size : some) {
+      if (const auto found = all.find(size); found != all.end()) all.erase(found);
+    }
+    return all;
+  };
+  Painted();
+  const auto shown = LiveBitmaps();
+  site->SetVisible(false);
+  Settle();
+  const auto hidden = LiveBitmaps();
+  EXPECT_EQ(without(shown, hidden), (std::multiset{std::pair(kShown.Width(), kShown.Height())}));
+  EXPECT_TRUE(without(hidden, shown).empty());
+
+  site->SetVisible(true);
+  Painted();
+  Printed();
+  EXPECT_EQ(LiveBitmaps(), shown);
+  CloseControl();
+  EXPECT_EQ(LiveBitmaps(), hidden);
 }
 
 class ClockTest : public ControlTest {};
