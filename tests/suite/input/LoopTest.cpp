@@ -480,7 +480,6 @@ TEST_P(LoopTest, WhatWaitsKeepsItsCharacterAndItsTurn) {
     };
   };
   const auto value = [&] { return ValueOf(L"field"); };
-  bool asked = false;
   const Row rows[] = {
       {"a, e acute, characters with bit 0x2000, b into the editor, Change runs a loop of keys",
        field(Loop::Keys),
