@@ -32,7 +32,7 @@ HWND FormOfWindow(HWND window) {
 
 // What the lines of a thread share: the keyboard, and the window that their marks come back to.
 struct Lines : Pinned {
-  std::vector<std::unique_ptr<InputLine>> All;
+  std::vector<std::shared_ptr<InputLine>> All;
   WPARAM LastSerial = 0;
   // The modifiers as of the last key that came, while any line is busy.
   std::optional<Modifiers> Model;
@@ -46,18 +46,13 @@ struct Lines : Pinned {
     return std::ranges::any_of(All, [](const auto& line) { return !line->Idle(); });
   }
 
-  // Once nothing waits, the modifiers are as the keys that came have left them, and idle lines of forms
-  // that have gone are dropped.
+  // Once nothing waits, the modifiers are as the keys that came have left them.
   void Settle() {
     if (Busy()) return;
     if (Model && std::exchange(StateTaken, false)) Model->MakeCurrent();
     Model.reset();
-    std::erase_if(All, [](const auto& line) { return !IsWindow(line->Form()); });
     // Its message may be the one being handled.
-    if (std::exchange(LetGo, false)) {
-      All.clear();
-      MarkWindow.reset();
-    }
+    if (std::exchange(LetGo, false)) MarkWindow.reset();
   }
 
   HWND MarkWindowHandle() {
@@ -168,7 +163,7 @@ void WaitingLocks::Turn::Flip() const {
   SetKeyboardState(keys.data());
 }
 
-InputLine::Work::Work(InputLine& line) : mLine(line) {
+InputLine::Work::Work(InputLine& line) : mLine(line.shared_from_this()) {
   ++line.mDepth;
   if (line.mDepth > 1) mAside = std::make_unique<Aside>(line.mForm);
   // What waits may act inside a loop of this work's handlers.
@@ -177,19 +172,21 @@ InputLine::Work::Work(InputLine& line) : mLine(line) {
 
 InputLine::Work::~Work() {
   mAside.reset();
-  --mLine.mDepth;
-  mLine.Continue(mHops);
+  --mLine->mDepth;
+  mLine->Continue(mHops);
 }
 
-InputLine::BeforeAction::BeforeAction(InputLine& line) : mLine(line) { ++line.mBeforeAction; }
+InputLine::BeforeAction::BeforeAction(InputLine& line) : mLine(line.shared_from_this()) {
+  ++line.mBeforeAction;
+}
 
 InputLine::BeforeAction::~BeforeAction() {
-  --mLine.mBeforeAction;
-  mLine.Continue();
+  --mLine->mBeforeAction;
+  mLine->Continue();
 }
 
 void InputLine::Queue(std::function<void()> work, bool key, WPARAM keyCode) {
-  mTurns.push_back({std::move(work), Model(), key, keyCode});
+  mTurns.push_back({std::move(work), Model(), key, keyCode, false});
   if (keyCode) TheLines().Locks.Held(keyCode);
   Continue();
 }
@@ -203,8 +200,11 @@ bool InputLine::Defers(HWND window, UINT message, WPARAM wParam, LPARAM lParam, 
   const bool holds = handedOn ? Deep() || mBeforeAction > 0 : controlsInput ? Holds(key) : Waits();
   if (!holds) return false;
   const bool mouse = message >= WM_MOUSEFIRST && message <= WM_MOUSELAST;
-  mTurns.push_back({[=, this] { SendAgain(window, message, wParam, lParam); },
-                    mouse ? Model().WithButtons(wParam) : Model(), key, 0});
+  // What a key handed on brings, its characters, belongs to its turn, before what came after the key.
+  const auto at =
+      handedOn ? std::ranges::find_if(mTurns, [](const Turn& turn) { return !turn.HandedOn; }) : mTurns.end();
+  mTurns.insert(at, {[=, this] { SendAgain(window, message, wParam, lParam); },
+                     mouse ? Model().WithButtons(wParam) : Model(), key, 0, handedOn});
   Continue();
   return true;
 }
@@ -281,7 +281,9 @@ InputLine& LineOf(HWND window) {
   for (const auto& line : lines.All) {
     if (line->Form() == form) return *line;
   }
-  return *lines.All.emplace_back(std::make_unique<InputLine>(form));
+  // A line that is worked on outlasts its form, held by that work.
+  std::erase_if(lines.All, [](const auto& line) { return line->Idle() && !IsWindow(line->Form()); });
+  return *lines.All.emplace_back(std::make_shared<InputLine>(form));
 }
 
 InputLine& KeyLine() {
@@ -299,7 +301,9 @@ std::optional<LRESULT> HandleLineMessage(HWND window, UINT message, WPARAM seria
   // Each mark is posted twice, and the first to come back counts.
   const auto& lines = TheLines().All;
   const auto line = std::ranges::find_if(lines, [&](const auto& each) { return each->Awaits(serial); });
-  if (line != lines.end()) (*line)->MarkCameBack();
+  if (line == lines.end()) return 0;
+  const std::shared_ptr<InputLine> held = *line;
+  held->MarkCameBack();
   return 0;
 }
 

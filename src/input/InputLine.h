@@ -66,7 +66,7 @@ class WaitingLocks {
   std::array<int, kLocks.size()> mWaiting{};
 };
 
-class InputLine : Pinned {
+class InputLine : Pinned, public std::enable_shared_from_this<InputLine> {
  public:
   explicit InputLine(HWND form) : mForm(form) {}
   HWND Form() const { return mForm; }
@@ -91,7 +91,8 @@ class InputLine : Pinned {
 
    private:
     struct Aside;
-    InputLine& mLine;
+    // A form's line outlasts the work of its input, even when the form has gone.
+    std::shared_ptr<InputLine> mLine;
     LPARAM mHops = 0;
     // What the input that this one interrupted keeps for itself.
     std::unique_ptr<Aside> mAside;
@@ -104,7 +105,7 @@ class InputLine : Pinned {
     ~BeforeAction();
 
    private:
-    InputLine& mLine;
+    std::shared_ptr<InputLine> mLine;
   };
 
   // `work` is done in its turn, with the modifiers of now; a `key` waits while an event before an action
@@ -137,6 +138,8 @@ class InputLine : Pinned {
     Modifiers State;
     bool Key;
     WPARAM KeyCode;
+    // A message that a key handed on brought.
+    bool HandedOn;
   };
 
   bool Deep() const { return mDepth >= kDeepest; }

@@ -22,11 +22,14 @@ class Keys : Pinned {
     const bool press = IsPress(key, flags);
     NoteKey(key, flags, press);
     const size_t code = key & 0xFF;
-    const bool follows = !press && Follows(code);
+    // The press being worked is the controls' until its work has ended.
+    const bool follows = !press && (Follows(code) || (mInHand && mInHand->Key == key));
     if (press) NotifyLockKey(int(key));
     // A key for a window that a handler opened, such as a message box, is that window's.
     if (!KeysAreForControls()) return press && Pass(code);
     InputLine& line = KeyLine();
+    // Held while the key is worked: a handler may close the form.
+    const std::shared_ptr<InputLine> held = line.shared_from_this();
     if (line.Holds(true)) {
       if (!press) return follows && Hold(line, code, key, flags, false);
       // Behind input that waits, its question is put when its turn comes; behind work, only a press that
