@@ -5,6 +5,8 @@
 #include "host/MessageLoop.h"
 #include "tests/hostile/Caller.h"
 #include "tests/hostile/Drivers.h"
+#include "tests/hostile/Loops.h"
+#include "tests/hostile/Strokes.h"
 #include "tests/hostile/Watch.h"
 
 namespace vexo::hostile {
@@ -19,15 +21,17 @@ constexpr int kTicksInModalLoop = 6;
 // A handler that repaints in Paint keeps the queue from ever running dry.
 constexpr int kMessagesPerStep = 40;
 
-constexpr int kKeys[] = {VK_DOWN,  VK_DOWN, VK_UP,     VK_LEFT,     VK_RIGHT,    VK_HOME, VK_END,
-                         VK_PRIOR, VK_NEXT, VK_RETURN, VK_SPACE,    VK_ESCAPE,   VK_TAB,  VK_F2,
-                         VK_F4,    VK_F5,   VK_ADD,    VK_SUBTRACT, VK_MULTIPLY, VK_BACK, VK_APPS,
-                         'A',      'F',     'K',       '1'};
+// How long a handler's loop lets messages through: less than a tick, a few, and more than a modal loop's.
+constexpr DWORD kLoopTimes[] = {10, 40, 120};
+constexpr UINT kBoxButtons[] = {MB_OK, MB_OKCANCEL, MB_YESNO, MB_YESNOCANCEL, MB_RETRYCANCEL};
 
 struct Tally {
   int Steps = 0;
   int Accepted = 0;
   int Refused = 0;
+  int Bursts = 0;
+  int Loops = 0;
+  int Boxes = 0;
   std::map<std::wstring, int> Events;
 };
 
@@ -91,6 +95,7 @@ class Round : Pinned {
     if (!round || ++round->mTicks < 2) return;
     if (round->mTicks < kTicksInModalLoop) return Script([&] { round->Act(); });
     EndMenu();
+    EndBoxes();
     ReleaseButtons();
     // To the thread, for the loop goes on when its window has been destroyed.
     PostThreadMessageW(GetCurrentThreadId(), WM_KEYDOWN, VK_ESCAPE, 0);
@@ -103,8 +108,9 @@ class Round : Pinned {
     const ComPtr<host::ActiveXControl> site = mSites[slot];
     const int choice = mChance.Below(100);
     if (choice < 45) return CallAnything(site->Automation());
-    if (choice < 70) return UseMouse(*site.Get());
-    if (choice < 88) return UseKeyboard();
+    if (choice < 60) return UseMouse(*site.Get());
+    if (choice < 70) return UseKeyboard();
+    if (choice < 88) return UseBoth(*site.Get());
     if (choice < 90) return mCaller.Furnish(site->Automation());
     Contain(*site.Get());
   }
@@ -160,6 +166,38 @@ class Round : Pinned {
     if (modifier) keybd_event(modifier, 0, KEYEVENTF_KEYUP, 0);
   }
 
+  void UseBoth(const host::ActiveXControl& site) {
+    Note(L"a burst of input");
+    ++mTally.Bursts;
+    SendBurst(mChance, Targets(site));
+  }
+
+  // The items where they were last painted, the sides where boxes, buttons and the scroll bar lie, just
+  // outside the control, and the other windows of the form.
+  std::vector<Point> Targets(const host::ActiveXControl& site) {
+    std::vector<Point> targets;
+    if (!mForm->Handle()) return targets;
+    targets.push_back(mChance.Of(mForm->Controls())->ToScreen({mChance.Below(20), mChance.Below(20)}));
+    if (!site.Unknown()) return targets;
+    const Object control = site.Automation();
+    const float units = mForm->UnitsPerPixel();
+    for (int i = 0; i < 3; ++i) {
+      Script([&] {
+        const Object item = mCaller.AnyItem(control);
+        if (!item) return;
+        const Point corner(static_cast<int>(item.Number(L"Left") / units),
+                           static_cast<int>(item.Number(L"Top") / units));
+        targets.push_back(site.ToScreen(corner + Point(mChance.Below(16), mChance.Below(10))));
+      });
+    }
+    const int width = std::clamp(site.Position().Width(), 20, 400);
+    const int height = std::clamp(site.Position().Height(), 20, 200);
+    targets.push_back(site.ToScreen({mChance.Below(20), mChance.Below(height)}));
+    targets.push_back(site.ToScreen({width - 1 - mChance.Below(20), mChance.Below(height)}));
+    targets.push_back(site.ToScreen({mChance.Between(-8, width + 8), mChance.Of({-4, height + 3})}));
+    return targets;
+  }
+
   void Contain(host::ActiveXControl& site) {
     Note(L"the container");
     const auto length = [&] { return mChance.Of({0, 1, 9, 30, 120, 230, 230, 360, 5000, 100'000}); };
@@ -202,9 +240,28 @@ class Round : Pinned {
 
   void Misbehave(const ComPtr<host::ActiveXControl>& site, const host::Event& event) {
     Note(event.Name);
-    const Object control = site->Automation();
     const Object item(event.Arguments.empty() ? nullptr : event[0].Object());
-    const int choice = mChance.Below(100);
+    const int choice = mChance.Below(120);
+    if (choice < 25) {
+      PullAway(*site.Get(), item, choice);
+    } else if (choice < 40) {
+      ChangeArgument(event);
+    } else if (choice < 60) {
+      mCaller.Abuse(item);
+    } else if (choice < 65) {
+      host::DispatchNextMessage();
+    } else if (choice < 100) {
+      Act();
+    } else {
+      LetMessagesThrough(*site.Get());
+      // What the loop did may have taken the ground already.
+      if (mChance.OneIn(2)) PullAway(*site.Get(), item, mChance.Below(25));
+    }
+  }
+
+  // The item, its collection, the control or the form, by a choice below 25.
+  void PullAway(host::ActiveXControl& site, const Object& item, int choice) {
+    const Object control = site.Automation();
     if (choice < 15) {
       mCaller.Keep(item.Dispatch());
       control[L"VexoItems"].Call(L"Remove", (item ? item : mCaller.AnyItem(control)).Int(L"Index"));
@@ -214,19 +271,36 @@ class Round : Pinned {
     } else if (choice < 22) {
       control.Call(L"LoadTemplate", mCaller.AnyFile());
     } else if (choice < 24) {
-      site->Remove();
-    } else if (choice < 25) {
-      if (mChance.OneIn(3)) mChance.OneIn(2) ? mForm->Close() : void(DestroyWindow(mForm->Handle()));
-    } else if (choice < 40) {
-      ChangeArgument(event);
-    } else if (choice < 60) {
-      mCaller.Abuse(item);
-    } else if (choice < 65) {
-      host::DispatchNextMessage();
-    } else {
-      Act();
+      site.Remove();
+    } else if (mChance.OneIn(3)) {
+      mChance.OneIn(2) ? mForm->Close() : void(DestroyWindow(mForm->Handle()));
     }
   }
+
+  // As a handler that lets messages through while the user goes on: DoEvents, a loop that waits for a
+  // Stop button or a release, one of the form's messages or of keys only, or a message box.
+  void LetMessagesThrough(const host::ActiveXControl& site) {
+    // The timer goes on playing the user meanwhile, and in the end closes what is still open.
+    const int ticks = std::exchange(mTicks, 0);
+    if (mChance.OneIn(2)) SendBurst(mChance, Targets(site));
+    if (mChance.OneIn(4)) {
+      Note(L"a message box");
+      ++mTally.Boxes;
+      ShowBox(mForm->Handle(), mChance.Of(kBoxButtons));
+    } else {
+      const Loop loop{.Messages = mChance.Of({Only::Anything, Only::Anything, Only::TheForm, Only::Keys}),
+                      .Hosted = mChance.OneIn(2),
+                      .Waits = mChance.OneIn(2),
+                      .Time = mChance.Of(kLoopTimes)};
+      Note(L"a loop in a handler");
+      ++mTally.Loops;
+      const int stops = Stops();
+      RunLoop(loop, mForm->Handle(), [&] { return Stops() != stops; });
+    }
+    mTicks = std::max(mTicks, ticks);
+  }
+
+  int Stops() { return mTally.Events[L"Click"] + mTally.Events[L"MouseUp"]; }
 
   void ChangeArgument(const host::Event& event) {
     if (event.Arguments.empty()) return;
@@ -255,18 +329,25 @@ class Round : Pinned {
 
 }  // namespace
 
+// A Paint handler that repaints keeps the queue from ever running dry.
+constexpr int kMostLeftOver = 2000;
+
 void DriveAtRandom(int steps, unsigned seed) {
   const TempFolder folder;
   Tally tally;
   while (tally.Steps < steps) {
+    // What the last round left in the queue is handled first: such a message still holds the server.
+    for (int i = 0; i < kMostLeftOver && host::DispatchNextMessage(); ++i) continue;
     BeginRound(seed);
     Round round(seed++, folder, tally);
     const int last = std::min(steps, tally.Steps + kStepsPerRound);
     do ++tally.Steps;
     while (round.Step() && tally.Steps < last);
   }
-  std::printf("%d steps: %d calls accepted, %d refused, and the events", tally.Steps, tally.Accepted,
-              tally.Refused);
+  std::printf(
+      "%d steps: %d calls accepted, %d refused; %d bursts of input; in handlers %d loops and %d "
+      "message boxes; and the events",
+      tally.Steps, tally.Accepted, tally.Refused, tally.Bursts, tally.Loops, tally.Boxes);
   for (const auto& [name, count] : tally.Events) std::printf(" %ls %d", name.c_str(), count);
   std::printf("\n");
 }
