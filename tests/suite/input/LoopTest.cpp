@@ -210,9 +210,14 @@ class LoopTest : public PacedTest {
       AddTo(control, L"open", ToolDefault).Set(L"Shortcut", L"F11");
       clicks[L"open"] = [=, this] { ShowDialog(at + 1, level, what, dialog->Handle()); };
     } else {
-      AddTo(control, L"close", ToolDefault).Set(L"Shortcut", L"F12");
       lastControl = control;
       clicks = what.Fill(control, prefix);
+      // Second, where a list scrolled by one item still shows it: its shortcut selects it, which scrolls
+      // nothing then.
+      const Object items = control[L"VexoItems"];
+      const Object close =
+          items.Call(L"Add", items.Int(L"Count") > 0 ? 2 : 0, L"close", L"close", ToolDefault);
+      close.Set(L"Shortcut", L"F12");
       clicks[L"close"] = [=, this] {
         caseEnd = what.State(prefix);
         ShowWindow(dialog->Handle(), SW_HIDE);
@@ -326,8 +331,7 @@ TEST_P(LoopTest, ADialogThatAHandlerOpensTakesItsInputAtOnce) {
   ExpectBurstAsSlow(rows);
 }
 
-// Open: on a dialog, slow, the arrow scrolls back to the top after its first step, with a second Scroll.
-TEST_P(LoopTest, DISABLED_AScrollArrowOnADialogStopsAtItsRelease) {
+TEST_P(LoopTest, AScrollArrowOnADialogStopsAtItsRelease) {
   constexpr char kOneStep[] = "TopIndex 2, 1 Scroll";
   const Row rows[] = {OnDialog(1, ArrowCase(), kOneStep), OnDialog(2, ArrowCase(), kOneStep)};
   ExpectBurstAsSlow(rows);
@@ -518,9 +522,9 @@ TEST_P(LoopTest, WhatWaitsKeepsItsCharacterAndItsTurn) {
 
 // Many keys in a burst, each Click letting the next through: every event comes, in the order of the same
 // keys one at a time, and the list ends where its keys take it.
-// Open: in a burst, the characters of the key that waited behind KeyDown's loop reach the editor inside the
-// loop of that key's own KeyDown, once the line has handed it on.
-TEST_P(LoopTest, DISABLED_AKeyDownThatYieldsDoesNotGetItsOwnKeysCharacter) {
+// A key waits for the action of the one before, whose KeyDown yields, and its own characters wait for its
+// own KeyDown in turn.
+TEST_P(LoopTest, AKeyDownThatYieldsDoesNotGetItsOwnKeysCharacter) {
   const Row rows[] = {
       {"a b into the editor, KeyDown runs DoEvents",
        [&] {
@@ -541,20 +545,23 @@ TEST_P(LoopTest, DISABLED_AKeyDownThatYieldsDoesNotGetItsOwnKeysCharacter) {
   ExpectBurstAsSlow(rows);
 }
 
-// Open: in a burst, X comes once the box has gone but before the editor is back with the focus.
-TEST_P(LoopTest, DISABLED_TheKeyAfterAMessageBoxReachesTheEditor) {
+// The box takes the focus from the editor, which ends. Once the box has gone, the editor comes back with
+// the focus, and the key after the box is typed into it.
+TEST_P(LoopTest, TheKeyAfterAMessageBoxReachesTheEditor) {
   bool asked = false;
   const Row rows[] = {
-      {"F2 Enter X in the editor; F2's Click shows a message box once",
+      {"F2 Enter X in the editor; the Click of another control's F2 shows a message box once",
        [&] {
          Add(L"a", PropertyEdit);
          Add(L"b", PropertyEdit);
-         Add(L"go", ToolDefault).Set(L"Shortcut", L"F2");
+         AddTo(AddSecondList({}), L"go", ToolDefault).Set(L"Shortcut", L"F2");
          Select(L"a");
          asked = false;
-         OnClick({{L"go", [&] {
+         OnClick({{L"go",
+                   [&] {
                      if (!std::exchange(asked, true)) MessageBoxW(form->Handle(), L"", L"Go", MB_OK);
-                   }}});
+                   }}},
+                 "B:");
        },
        Keys({VK_F2, VK_RETURN, 'X'}),
        [&] { return "a " + ValueOf(L"a") + ", b " + ValueOf(L"b"); },
