@@ -35,11 +35,6 @@ struct Seen {
   HWND MenuLoopWindow = nullptr;
 };
 
-UINT FocusBackMessage() {
-  static const UINT message = RegisterWindowMessageW(L"WM_KYT_FOCUS_BACK");
-  return message;
-}
-
 Answer SwallowedIf(bool handled, LRESULT result = 0) { return handled ? Answer(result) : std::nullopt; }
 
 // The window that the user sizes and activates: the top-level one, or a child of an MDI frame.
@@ -107,10 +102,6 @@ void FollowActivation(Control& control, bool active) {
   if (!IsOwnWindowActive(control.GetContainerHwnd())) control.dropDowns.CloseDropDown();
   // The editor that comes back with the form has the focus, as the one that a message box ended had.
   if (!active && control.editor.EditHasFocus()) control.editor.RequestEditFocus();
-  // Once the form's own procedure has placed the focus, as it does after this message.
-  if (!active) control.focus.NoteFormLeft();
-  if (active && control.GetContainerHwnd())
-    PostMessageW(control.GetContainerHwnd(), FocusBackMessage(), 0, 0);
   if (!pen) control.editor.EndEdit();
   control.captionTip.HideCaptionTip();
   if (const HWND container = control.GetContainerHwnd())
@@ -128,8 +119,6 @@ Answer WindowMessage(Control& control, HWND window, UINT message, WPARAM wParam,
     control.editor.SystemColorsChanged();
     control.layout.MarkFontDirty();
     control.layout.RecalcAndRefresh();
-  } else if (message == FocusBackMessage()) {
-    control.focus.FormActiveAgain();
   } else if (message == kDocumentFocusMessage) {
     FollowDocumentFocus(control);
   } else if (message == state.MsgHideCombo) {
@@ -171,8 +160,7 @@ Answer RegisteredMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam
   const ModuleState& state = Module();
   if (message == state.MsgVexoUI && lParam > 0) return AnswerAboutControl(wParam, lParam);
   if (message == state.MsgVexoItem && lParam > 0) return AnswerAboutItem(wParam, lParam);
-  if (message == state.MsgDoKeyPressed || message == state.MsgDoMouseWheel || message == state.MsgHideCombo ||
-      message == FocusBackMessage()) {
+  if (message == state.MsgDoKeyPressed || message == state.MsgDoMouseWheel || message == state.MsgHideCombo) {
     return BroadcastMessage(window, message, wParam, lParam);
   }
   return HandleMenuMessage(message, wParam, lParam);

@@ -56,16 +56,6 @@ void Focus::UserControl_GotFocus() {
   }
 }
 
-// The window that had it may have gone meanwhile, as an editor that a message box ended, and the form's own
-// procedure then keeps the focus, or gives it to nobody.
-void Focus::FormActiveAgain() {
-  const HWND container = mControl.GetContainerHwnd();
-  if (!std::exchange(mFocusWhenFormLeft, false) || !container || HasFocusWithin()) return;
-  const HWND form = GetAncestor(container, GA_ROOT);
-  const HWND focus = GetFocus();
-  if (GetActiveWindow() == form && (!focus || focus == form)) TakeFocus();
-}
-
 void Focus::EnterByTab() {
   const bool backward = IsKeyDown(VK_SHIFT);
   int from = backward ? mControl.items.Count() + 1 : 0;

@@ -30,11 +30,6 @@ class Focus : Pinned {
 
   void UserControl_GotFocus();
 
-  // The form was left while the control, or its editor, had the focus: when the form is active again, the
-  // focus is the control's, unless the form or a handler has given it to another window.
-  void NoteFormLeft() { mFocusWhenFormLeft = mFocusWhenFormLeft || HasFocusWithin(); }
-  void FormActiveAgain();
-
   // The nearest item after or before `index` that can take the focus.
   ComPtr<VexoItem> NextTabStop(int index, bool backward) const;
 
@@ -46,7 +41,6 @@ class Focus : Pinned {
   bool mHostedHasFocus = false;
   bool mContainerActive = true;
   bool mTakingFocus = false;
-  bool mFocusWhenFormLeft = false;
 };
 
 }  // namespace vexo

@@ -246,8 +246,12 @@ void InputLine::GoOn() {
   Turn turn = std::move(mTurns.front());
   mTurns.pop_front();
   const Work work(*this);
-  // After a pause, it would find the controls painted, and laid out, as the input before it left them.
-  PaintControls(mForm);
+  {
+    // After a pause, it would find the controls painted, and laid out, as the input before it left them.
+    // No key may overtake it meanwhile.
+    const BeforeAction painting(*this);
+    PaintControls(mForm);
+  }
   // A click is worked with the buttons of its moment, and leaves them as the input since has made them.
   const auto buttons =
       turn.State.HasButtons() ? std::optional(Modifiers::Now(Modifiers::kButtons)) : std::nullopt;
