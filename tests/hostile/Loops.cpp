@@ -1,5 +1,7 @@
 #include "tests/hostile/Loops.h"
 
+#include <thread>
+
 #include "host/Form.h"
 
 namespace vexo::hostile {
@@ -19,6 +21,31 @@ bool Take(const Loop& loop, HWND form, MSG& message) {
     default:
       return PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);
   }
+}
+
+// Longer than the timer takes to end a box, and short enough not to pass for a hang.
+constexpr DWORD kBoxPatience = 500;
+constexpr UINT kEndBoxesMessage = WM_APP;
+
+LRESULT CALLBACK EndsBoxes(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != kEndBoxesMessage) return DefWindowProcW(window, message, wParam, lParam);
+  EndBoxes();
+  return 0;
+}
+
+// A box's loop also dispatches this window's messages, which paints that never end cannot hold back as they
+// hold back a timer: a handler that moves the control in Paint asks for the next paint.
+HWND Closer() {
+  static const HWND window = [] {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = EndsBoxes;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"Hostile closer";
+    RegisterClassW(&windowClass);
+    return CreateWindowW(windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                         windowClass.hInstance, nullptr);
+  }();
+  return window;
 }
 
 BOOL CALLBACK EndBox(HWND window, LPARAM) {
@@ -50,7 +77,13 @@ void RunLoop(const Loop& loop, HWND form, const std::function<bool()>& done) {
   }
 }
 
-void ShowBox(HWND owner, UINT buttons) { MessageBoxW(owner, L"Go on?", kBoxTitle, buttons); }
+void ShowBox(HWND owner, UINT buttons) {
+  std::thread([closer = Closer()] {
+    Sleep(kBoxPatience);
+    PostMessageW(closer, kEndBoxesMessage, 0, 0);
+  }).detach();
+  MessageBoxW(owner, L"Go on?", kBoxTitle, buttons);
+}
 
 void EndBoxes() { EnumThreadWindows(GetCurrentThreadId(), EndBox, 0); }
 
