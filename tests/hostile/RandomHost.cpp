@@ -329,15 +329,10 @@ class Round : Pinned {
 
 }  // namespace
 
-// A Paint handler that repaints keeps the queue from ever running dry.
-constexpr int kMostLeftOver = 2000;
-
 void DriveAtRandom(int steps, unsigned seed) {
   const TempFolder folder;
   Tally tally;
   while (tally.Steps < steps) {
-    // What the last round left in the queue is handled first: such a message still holds the server.
-    for (int i = 0; i < kMostLeftOver && host::DispatchNextMessage(); ++i) continue;
     BeginRound(seed);
     Round round(seed++, folder, tally);
     const int last = std::min(steps, tally.Steps + kStepsPerRound);

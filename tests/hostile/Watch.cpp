@@ -3,10 +3,13 @@
 #include <atomic>
 #include <cstdio>
 
+#include "host/MessageLoop.h"
+
 namespace vexo::hostile {
 namespace {
 
 constexpr int kActionsKept = 8;
+constexpr int kMostLeftOver = 2000;
 constexpr int kSamples = 5;
 // Deep enough to pass the frames of the system, short of frames long gone.
 constexpr DWORD kScanBytes = 64 * 1024;
@@ -180,6 +183,9 @@ void StartWatching(DWORD patience) {
 }
 
 void BeginRound(unsigned seed) {
+  // What the last round left in the queue is handled first: such a message still holds the server. A Paint
+  // handler that repaints keeps the queue from ever running dry.
+  for (int i = 0; i < kMostLeftOver && host::DispatchNextMessage(); ++i) continue;
   const HMODULE server = GetModuleHandleW(kServer);
   if (server && std::bit_cast<HRESULT(WINAPI*)()>(GetProcAddress(server, "DllCanUnloadNow"))() != S_OK) {
     Stop("Leaked");
