@@ -166,8 +166,9 @@ Answer RegisteredMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam
   return HandleMenuMessage(message, wParam, lParam);
 }
 
-// A click on the controls is their input, and takes its turn in the form's line. The pointer's moves wait
-// behind input that waits, and behind the work of a nested input, which they would hover over.
+// A click on the controls is their input, and takes its turn in the form's line. The pointer's moves and
+// hovers wait as it would, for they would hover over what a nested input works; a click on the bare form
+// waits only behind input that waits.
 Answer ClientMouseMessage(HWND window, UINT message, WPARAM wParam, LPARAM position) {
   if (ControlsOn(window).empty())
     return SwallowedIf(DispatchMouseMessage(window, message, PointOf(position)));
@@ -175,7 +176,7 @@ Answer ClientMouseMessage(HWND window, UINT message, WPARAM wParam, LPARAM posit
   const bool click = message != WM_MOUSEMOVE && message != WM_MOUSEHOVER;
   const bool ours = click && ClaimsClick(window, PointOf(position));
   InputLine& line = LineOf(window);
-  if (line.Defers(window, message, wParam, position, ours || message == WM_MOUSEMOVE)) return 0;
+  if (line.Defers(window, message, wParam, position, ours || !click)) return 0;
   std::optional<InputLine::Work> work;
   if (ours) work.emplace(line);
   return SwallowedIf(DispatchMouseMessage(window, message, PointOf(position)));

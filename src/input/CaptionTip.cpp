@@ -76,10 +76,10 @@ std::optional<LRESULT> CaptionTip::HandleMessage(HWND box, UINT message, WPARAM 
       return TRUE;
   }
   if (message < WM_MOUSEFIRST || message > WM_MBUTTONDBLCLK) return std::nullopt;
-  // A click on the box is one on the control, and takes its turn as one.
+  // A click on the box is one on the control, and takes its turn as one; a move over it waits as one would.
   const bool click = message != WM_MOUSEMOVE;
   modAPI::InputLine& line = modAPI::LineOf(mControl.GetContainerHwnd());
-  if (line.Defers(box, message, wParam, lParam, click)) return 0;
+  if (line.Defers(box, message, wParam, lParam, true)) return 0;
   std::optional<modAPI::InputLine::Work> work;
   if (click) work.emplace(line);
   return HandleMouse(box, message, lParam);
