@@ -56,7 +56,9 @@ class Round : Pinned {
     SetWindowPos(mForm->Handle(), nullptr, 0, 0, 0, 0,
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
     mForm->AddNative(L"BUTTON", L"Guest", Rect::At({0, 370}, 80, 24));
-    mForm->AddNative(L"EDIT", L"Text(1)", Rect::At({90, 370}, 80, 24));
+    // Without scrolling, the platform's edit box writes in front of its own text, in the heap, when a
+    // character goes in at the start of a text that is already wider than the box.
+    mForm->AddNative(L"EDIT", L"Text(1)", Rect::At({90, 370}, 80, 24), ES_AUTOHSCROLL);
     mForm->Show();
     sTicking = this;
   }
