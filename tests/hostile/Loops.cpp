@@ -1,7 +1,5 @@
 #include "tests/hostile/Loops.h"
 
-#include <thread>
-
 #include "host/Form.h"
 
 namespace vexo::hostile {
@@ -25,27 +23,14 @@ bool Take(const Loop& loop, HWND form, MSG& message) {
 
 // Longer than the timer takes to end a box, and short enough not to pass for a hang.
 constexpr DWORD kBoxPatience = 500;
-constexpr UINT kEndBoxesMessage = WM_APP;
+// When the box came. A box's loop shows this hook every message that it takes, which paints that never end
+// cannot hold back as they hold back a timer: a handler that moves the control in Paint asks for the next
+// paint.
+DWORD gBoxShown = 0;
 
-LRESULT CALLBACK EndsBoxes(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message != kEndBoxesMessage) return DefWindowProcW(window, message, wParam, lParam);
-  EndBoxes();
-  return 0;
-}
-
-// A box's loop also dispatches this window's messages, which paints that never end cannot hold back as they
-// hold back a timer: a handler that moves the control in Paint asks for the next paint.
-HWND Closer() {
-  static const HWND window = [] {
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = EndsBoxes;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = L"Hostile closer";
-    RegisterClassW(&windowClass);
-    return CreateWindowW(windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                         windowClass.hInstance, nullptr);
-  }();
-  return window;
+LRESULT CALLBACK EndsLateBoxes(int code, WPARAM wParam, LPARAM lParam) {
+  if (code >= 0 && GetTickCount() - gBoxShown > kBoxPatience) EndBoxes();
+  return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 BOOL CALLBACK EndBox(HWND window, LPARAM) {
@@ -78,11 +63,11 @@ void RunLoop(const Loop& loop, HWND form, const std::function<bool()>& done) {
 }
 
 void ShowBox(HWND owner, UINT buttons) {
-  std::thread([closer = Closer()] {
-    Sleep(kBoxPatience);
-    PostMessageW(closer, kEndBoxesMessage, 0, 0);
-  }).detach();
+  const DWORD outerShown = std::exchange(gBoxShown, GetTickCount());
+  const HHOOK hook = SetWindowsHookExW(WH_MSGFILTER, EndsLateBoxes, nullptr, GetCurrentThreadId());
   MessageBoxW(owner, L"Go on?", kBoxTitle, buttons);
+  UnhookWindowsHookEx(hook);
+  gBoxShown = outerShown;
 }
 
 void EndBoxes() { EnumThreadWindows(GetCurrentThreadId(), EndBox, 0); }
