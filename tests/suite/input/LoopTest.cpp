@@ -546,25 +546,37 @@ TEST_P(LoopTest, AKeyDownThatYieldsDoesNotGetItsOwnKeysCharacter) {
 }
 
 // The box takes the focus from the editor, which ends. Once the box has gone, the editor comes back with
-// the focus, and the key after the box is typed into it.
+// the focus, and the key after the box is typed into it; also when the controls lie on a panel of the form.
 TEST_P(LoopTest, TheKeyAfterAMessageBoxReachesTheEditor) {
   bool asked = false;
+  const auto furnish = [&] {
+    Add(L"a", PropertyEdit);
+    Add(L"b", PropertyEdit);
+    AddTo(AddSecondList({}), L"go", ToolDefault).Set(L"Shortcut", L"F2");
+    Select(L"a");
+    asked = false;
+    OnClick({{L"go",
+              [&] {
+                if (!std::exchange(asked, true)) MessageBoxW(form->Handle(), L"", L"Go", MB_OK);
+              }}},
+            "B:");
+  };
+  const auto values = [&] { return "a " + ValueOf(L"a") + ", b " + ValueOf(L"b"); };
   const Row rows[] = {
       {"F2 Enter X in the editor; the Click of another control's F2 shows a message box once",
+       furnish,
+       Keys({VK_F2, VK_RETURN, 'X'}),
+       values,
+       {{}, "a x, b "}},
+      {"the same on a form whose controls lie on a panel",
        [&] {
-         Add(L"a", PropertyEdit);
-         Add(L"b", PropertyEdit);
-         AddTo(AddSecondList({}), L"go", ToolDefault).Set(L"Shortcut", L"F2");
-         Select(L"a");
-         asked = false;
-         OnClick({{L"go",
-                   [&] {
-                     if (!std::exchange(asked, true)) MessageBoxW(form->Handle(), L"", L"Go", MB_OK);
-                   }}},
-                 "B:");
+         formOptions.OnPanel = true;
+         undo.push_back([this] { formOptions.OnPanel = false; });
+         SetUp();
+         furnish();
        },
        Keys({VK_F2, VK_RETURN, 'X'}),
-       [&] { return "a " + ValueOf(L"a") + ", b " + ValueOf(L"b"); },
+       values,
        {{}, "a x, b "}},
   };
   ExpectBurstAsSlow(rows);
