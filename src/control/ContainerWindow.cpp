@@ -167,8 +167,8 @@ Answer RegisteredMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam
 }
 
 // A click on the controls is their input, and takes its turn in the form's line. The pointer's moves and
-// hovers wait as it would, for they would hover over what a nested input works; a click on the bare form
-// waits only behind input that waits.
+// hovers wait as that input does, for they would hover over what a nested input works; a click on the bare
+// form waits only behind input that waits.
 Answer ClientMouseMessage(HWND window, UINT message, WPARAM wParam, LPARAM position) {
   if (ControlsOn(window).empty())
     return SwallowedIf(DispatchMouseMessage(window, message, PointOf(position)));

@@ -23,9 +23,9 @@ bool Take(const Loop& loop, HWND form, MSG& message) {
 
 // Longer than the timer takes to end a box, and short enough not to pass for a hang.
 constexpr DWORD kBoxPatience = 500;
-// When the box came. A box's loop shows this hook every message that it takes, which paints that never end
-// cannot hold back as they hold back a timer: a handler that moves the control in Paint asks for the next
-// paint.
+// When the latest box came. Its loop shows the hook below every message that it takes, and paints that
+// never end cannot hold that back as they hold back a timer: a handler that moves the control in Paint asks
+// for the next paint.
 DWORD gBoxShown = 0;
 
 LRESULT CALLBACK EndsLateBoxes(int code, WPARAM wParam, LPARAM lParam) {
